@@ -1,0 +1,9 @@
+#include "app/CApp.h"
+
+#include "engine/Engine.h"
+
+CApp::CApp() : engine(new Engine) {}
+
+CApp::~CApp() {
+    delete engine;
+}

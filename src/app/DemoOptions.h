@@ -1,0 +1,15 @@
+#pragma once
+#include <string>
+
+// Optional command-line switches of the demo. Without any the demo runs full
+// screen until the user quits.
+struct DemoOptions {
+    bool windowed = false;
+    // Leave the main loop after this many frames; 0 runs until quit.
+    long frames = 0;
+    // Write the last frame as a PNG here before leaving; empty for none.
+    std::string screenshot;
+
+    // Fills options from argv; false with a message in error on a bad argument.
+    static bool Parse(int argc, char** argv, DemoOptions& options, std::string& error);
+};

@@ -1,0 +1,24 @@
+#pragma once
+#include "app/CApp.h"
+#include "app/DemoOptions.h"
+
+// "Stencil Shadow Volume Demo with dynamic lightning": a lit scene whose
+// objects cast stencil shadows from a light the arrow keys move.
+class ShadowVolumeDemo : public CApp {
+public:
+    explicit ShadowVolumeDemo(const DemoOptions& demoOptions = DemoOptions());
+    ~ShadowVolumeDemo() override;
+
+    void Init() override;
+    void Run() override;
+    void Exit() override {}
+
+private:
+    void RenderFrame();
+    // True when the user asked to quit on this frame's event.
+    bool HandleKeys();
+    void ReportFrameTimes(long frameCount, double seconds) const;
+
+    DemoOptions options;
+    float bounceStep = 0.01f;
+};

@@ -1,0 +1,151 @@
+#include "engine/Engine.h"
+
+#include <cstdio>
+#include <new>
+#include <string>
+
+#include <GL/glew.h>
+#include <SDL.h>
+
+#include "audio/SoundManager.h"
+#include "engine/Logger.h"
+#include "engine/Registry.h"
+#include "engine/Utils.h"
+#include "gui/WindowManager.h"
+#include "platform/EventManager.h"
+#include "platform/GraphicsCore.h"
+#include "render/Camera.h"
+#include "render/CameraManager.h"
+#include "render/FontManager.h"
+#include "render/LightManager.h"
+#include "render/ShaderManager.h"
+#include "render/TextureManager.h"
+#include "scene/GameObjectManager.h"
+
+GraphicsCore* gGraphicsCore = nullptr;
+TextureManager* gTextureManager = nullptr;
+WindowManager* gWindowManager = nullptr;
+EventManager* gEventManager = nullptr;
+Utils* gUtils = nullptr;
+SoundManager* gSoundManager = nullptr;
+ShaderManager* gShaderManager = nullptr;
+Camera* gCamera = nullptr;
+CameraManager* gCameraManager = nullptr;
+FontManager* gFontManager = nullptr;
+Logger* gLogger = nullptr;
+LightManager* gLightManager = nullptr;
+GameObjectManager* gGameObjectManager = nullptr;
+
+namespace {
+// Prints "done" after a manager's start text, or its failure line first.
+template <typename T>
+void Report(T* manager, const char* failure, bool quitSdl) {
+    if (!manager) {
+        std::printf("%s\n", failure);
+        if (quitSdl) SDL_Quit();
+    }
+    std::printf("done\n");
+}
+
+template <typename T>
+void Destroy(T*& manager) {
+    delete manager;
+    manager = nullptr;
+}
+}  // namespace
+
+Engine::Engine() {
+    std::printf("\nHeron Engine version 0.02...\n\n");
+
+    std::printf("Initialize Graphics Core...");
+    gGraphicsCore = new (std::nothrow) GraphicsCore;
+    Report(gGraphicsCore, "Unable to initialize Graphics Core!", true);
+
+    std::printf("Initialize Texture Manager...");
+    gTextureManager = new (std::nothrow) TextureManager;
+    Report(gTextureManager, "Unable to initialize Texture Manager Core!", true);
+
+    std::printf("Initialize Window Manager...");
+    gWindowManager = new (std::nothrow) WindowManager;
+    Report(gWindowManager, "Unable to initialize Window Manager Core!", true);
+
+    std::printf("Initialize Event Manager...");
+    if (SDL_InitSubSystem(SDL_INIT_EVENTTHREAD) != 0)
+        throw std::string("Error: SDL Eventhread cannot not be initialized: ") + SDL_GetError();
+    gEventManager = new (std::nothrow) EventManager;
+    Report(gEventManager, "Unable to initialize Event Manager!", true);
+
+    std::printf("Initialize Utils...");
+    gUtils = new (std::nothrow) Utils;
+    Report(gUtils, "Unable to initialize Utils!", true);
+
+    // These three are created before their start text is printed, so their
+    // own messages (such as "Unable to open audio") come first.
+    gSoundManager = new (std::nothrow) SoundManager;
+    std::printf("Initialize Sound Manager...");
+    Report(gSoundManager, "Unable to initialize Sound Manager!", true);
+
+    gShaderManager = new (std::nothrow) ShaderManager;
+    std::printf("Initialize Shader Manager...");
+    Report(gShaderManager, "Unable to initialize Shader Unit!", true);
+
+    gCamera = new (std::nothrow) Camera;
+    std::printf("Initialize the Camera...");
+    Report(gCamera, "Unable to initialize the Camera Unit!", true);
+
+    std::printf("Initialize the Camera Manager...");
+    gCameraManager = new (std::nothrow) CameraManager;
+    Report(gCameraManager, "Unable to initialize the Camera Manager Core!", true);
+
+    std::printf("Initialize the Font Manager...");
+    gFontManager = new (std::nothrow) FontManager;
+    Report(gFontManager, "Unable to initialize the Font Manager Core!", true);
+
+    std::printf("Initialize the Logger...");
+    gLogger = new (std::nothrow) Logger;
+    Report(gLogger, "Warnig: Unable to initialize the Logger!", false);
+
+    std::printf("Initialize the Light Manager...");
+    gLightManager = new (std::nothrow) LightManager;
+    Report(gLightManager, "Warnig: Unable to initialize the Light Manager!", true);
+
+    std::printf("Initialize the 3D Game Object Manager...");
+    gGameObjectManager = new (std::nothrow) GameObjectManager;
+    Report(gGameObjectManager, "Warnig: Unable to initialize the 3D Game Object Manager!", true);
+    std::fflush(stdout);
+}
+
+Engine::~Engine() {
+    Destroy(gGraphicsCore);
+    Destroy(gFontManager);
+    Destroy(gUtils);
+    Destroy(gTextureManager);
+    Destroy(gWindowManager);
+    Destroy(gEventManager);
+    Destroy(gSoundManager);
+    Destroy(gShaderManager);
+    Destroy(gCamera);
+    Destroy(gCameraManager);
+    Destroy(gLogger);
+    Destroy(gLightManager);
+    Destroy(gGameObjectManager);
+}
+
+void Engine::Start(int32_t width, int32_t height, int32_t bitsPerPixel, bool fullscreen,
+                   bool orthoOnly) {
+    gGraphicsCore->Init(static_cast<uint32_t>(width), static_cast<uint32_t>(height),
+                        static_cast<uint32_t>(bitsPerPixel), fullscreen, orthoOnly);
+    std::printf("\nDetected Video Card Vendor: %s\n", gGraphicsCore->GetVendor());
+    std::printf("Detected Renderer: %s\n", gGraphicsCore->GetRenderer());
+    std::printf("Detected OpenGL version: %s\n", gGraphicsCore->GetVersion());
+    std::fflush(stdout);
+}
+
+void Engine::UpdateFrame() {
+    gEventManager->Pump();
+    gGraphicsCore->Begin2D();
+    glLoadIdentity();
+    if (showFps) gUtils->UpdateFps();
+    gCameraManager->Apply();
+    if (gGraphicsCore->perspectiveMode) gGraphicsCore->End2D();
+}
