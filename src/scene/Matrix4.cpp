@@ -10,8 +10,6 @@ namespace {
 
 constexpr double kDegreesToRadians = 3.141592653589793 / 180.0;
 
-const float kIdentity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
-
 }  // namespace
 
 Matrix4::Matrix4() {
@@ -45,7 +43,7 @@ Vector4 Matrix4::GetColumn(int i) const {
 }
 
 void Matrix4::LoadIdentity() {
-    Set(kIdentity);
+    LoadColumnMajorIdentity(entries_);
 }
 
 void Matrix4::LoadZero() {
@@ -268,30 +266,20 @@ void Matrix4::SetRotationAxis(float angle, Vector3 axis) {
 }
 
 void Matrix4::SetRotationX(float angle) {
-    LoadIdentity();
-    const double radians = angle * kDegreesToRadians;
-    entries_[5] = static_cast<float>(std::cos(radians));
-    entries_[6] = static_cast<float>(std::sin(radians));
-    entries_[9] = -entries_[6];
-    entries_[10] = entries_[5];
+    SetAxisRotation(0, angle);
 }
 
 void Matrix4::SetRotationY(float angle) {
-    LoadIdentity();
-    const double radians = angle * kDegreesToRadians;
-    entries_[0] = static_cast<float>(std::cos(radians));
-    entries_[8] = static_cast<float>(std::sin(radians));
-    entries_[2] = -entries_[8];
-    entries_[10] = entries_[0];
+    SetAxisRotation(1, angle);
 }
 
 void Matrix4::SetRotationZ(float angle) {
-    LoadIdentity();
+    SetAxisRotation(2, angle);
+}
+
+void Matrix4::SetAxisRotation(int axis, float angle) {
     const double radians = angle * kDegreesToRadians;
-    entries_[0] = static_cast<float>(std::cos(radians));
-    entries_[1] = static_cast<float>(std::sin(radians));
-    entries_[4] = -entries_[1];
-    entries_[5] = entries_[0];
+    LoadAxisRotation(entries_, axis, static_cast<float>(std::cos(radians)), static_cast<float>(std::sin(radians)));
 }
 
 void Matrix4::SetRotationEuler(float angleX, float angleY, float angleZ) {

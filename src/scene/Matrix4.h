@@ -85,6 +85,8 @@ public:
 
 private:
     bool IsAffine() const;
+    // axis 0, 1, 2 for x, y, z.
+    void SetAxisRotation(int axis, float angle);
 
     float entries_[16];
 };
