@@ -14,7 +14,8 @@ public:
     Frustum();
 
     // Rebuilds the planes from a projection and a modelview matrix, both
-    // column-major as glGetFloatv returns them.
+    // column-major as glGetFloatv returns them, so a caller holding a GL
+    // context only has to read the two matrices and pass them here.
     void ExtractFrustum(const float* projection, const float* modelview);
 
     // Four zeros for an index outside 0..5.
