@@ -138,6 +138,7 @@ void Engine::Start(int32_t width, int32_t height, int32_t bitsPerPixel, bool ful
     std::printf("\nDetected Video Card Vendor: %s\n", gGraphicsCore->GetVendor());
     std::printf("Detected Renderer: %s\n", gGraphicsCore->GetRenderer());
     std::printf("Detected OpenGL version: %s\n", gGraphicsCore->GetVersion());
+    gShaderManager->LoadBuiltIns();
     std::fflush(stdout);
 }
 

@@ -1,0 +1,4 @@
+// Plain vertex colour.
+void main() {
+    gl_FragColor = gl_Color;
+}

@@ -1,0 +1,11 @@
+uniform sampler2D image;
+varying vec3 normal;
+
+void main() {
+    vec3 toLight = normalize(gl_LightSource[0].position.xyz);
+    float diffuse = max(dot(normalize(normal), toLight), 0.0);
+    vec4 light = gl_LightSource[0].ambient * gl_FrontMaterial.ambient +
+                 gl_LightSource[0].diffuse * gl_FrontMaterial.diffuse * diffuse;
+    vec4 texel = texture2D(image, gl_TexCoord[0].st);
+    gl_FragColor = vec4(texel.rgb * light.rgb, texel.a);
+}

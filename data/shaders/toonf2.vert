@@ -1,0 +1,8 @@
+// Cartoon shading: the light's angle in a few bands.
+varying vec3 normal;
+
+void main() {
+    normal = normalize(gl_NormalMatrix * gl_Normal);
+    gl_FrontColor = gl_Color;
+    gl_Position = gl_ModelViewProjectionMatrix * gl_Vertex;
+}

@@ -1,0 +1,29 @@
+#pragma once
+#include <GL/glew.h>
+
+// One linked GLSL program; both shader texts stay with it after linking.
+class ShaderProgram {
+public:
+    ShaderProgram() = default;
+    ~ShaderProgram();
+    ShaderProgram(const ShaderProgram&) = delete;
+    ShaderProgram& operator=(const ShaderProgram&) = delete;
+
+    // Note the order: fragment shader first.
+    void Load(const char* fragmentPath, const char* vertexPath);
+    // The whole file as a new terminated buffer with Windows line ends made
+    // plain, or null for a missing or empty file.
+    static char* ReadTextFile(const char* path);
+    void Use() const { glUseProgramObjectARB(handle); }
+    static void Unuse() { glUseProgramObjectARB(0); }
+    GLhandleARB GetHandle() const { return handle; }
+    // The program must be in use.
+    void SetUniform1i(const char* name, GLint value) const;
+    const char* GetVertexSource() const { return vertexSource; }
+    const char* GetFragmentSource() const { return fragmentSource; }
+
+private:
+    char* fragmentSource = nullptr;
+    char* vertexSource = nullptr;
+    GLhandleARB handle = 0;
+};
