@@ -146,6 +146,7 @@ void Engine::UpdateFrame() {
     gEventManager->Pump();
     gGraphicsCore->Begin2D();
     glLoadIdentity();
+    if (gGraphicsCore->customCursor) gGraphicsCore->DrawCursor();
     if (showFps) gUtils->UpdateFps();
     gCameraManager->Apply();
     if (gGraphicsCore->perspectiveMode) gGraphicsCore->End2D();

@@ -6,9 +6,15 @@
 #include <GL/glu.h>
 #include <SDL.h>
 
+#include "engine/Registry.h"
+#include "platform/EventManager.h"
+#include "render/Texture.h"
+
 GraphicsCore::GraphicsCore() = default;
 
 GraphicsCore::~GraphicsCore() {
+    delete cursorImage;
+    delete dragCursorImage;
     delete[] extensions;
 }
 
@@ -157,4 +163,38 @@ const char* GraphicsCore::GetVersion() const {
 void GraphicsCore::SetCaption(const std::string& text) {
     caption = text;
     SDL_WM_SetCaption(caption.c_str(), "");
+}
+
+void GraphicsCore::SetCursor(const std::string& file) {
+    delete cursorImage;
+    cursorImage = new Texture(file, 1.0f);
+    customCursor = true;
+    currentCursor = cursorImage;
+    SDL_ShowCursor(0);
+}
+
+void GraphicsCore::SetDragCursor(const std::string& file) {
+    delete dragCursorImage;
+    dragCursorImage = new Texture(file, 1.0f);
+    hasDragCursor = true;
+}
+
+void GraphicsCore::SetCursors(const std::string& normalFile, const std::string& dragFile) {
+    delete cursorImage;
+    cursorImage = new Texture(normalFile, 1.0f);
+    customCursor = true;
+    SDL_ShowCursor(0);
+    SetDragCursor(dragFile);
+    currentCursor = cursorImage;
+}
+
+void GraphicsCore::SelectCursor(bool drag) {
+    currentCursor = drag ? dragCursorImage : cursorImage;
+}
+
+void GraphicsCore::DrawCursor() {
+    Texture* image = hasDragCursor ? currentCursor : cursorImage;
+    if (!image || !gEventManager) return;
+    image->Draw(static_cast<float>(gEventManager->GetMouseX()),
+                static_cast<float>(gEventManager->GetMouseY()), 1.0f, 0.0f, 1.0f, 1.0f, 1.0f, 1.0f);
 }

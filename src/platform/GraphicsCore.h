@@ -4,6 +4,8 @@
 
 #include <GL/glew.h>
 
+class Texture;
+
 // Owns the SDL video surface and the OpenGL context of the one program
 // window, the engine's default GL state and the switch between the 3D scene
 // and the 2D overlay.
@@ -23,6 +25,13 @@ public:
     void SetWireframe(uint8_t on);
     void ShowSystemCursor(bool show);
     void QueryExtensions();
+
+    // The engine draws the mouse pointer itself from these images.
+    void SetCursor(const std::string& file);
+    void SetDragCursor(const std::string& file);
+    void SetCursors(const std::string& normalFile, const std::string& dragFile);
+    void SelectCursor(bool drag);
+    void DrawCursor();
 
     const char* GetVendor() const;
     const char* GetRenderer() const;
@@ -51,7 +60,11 @@ public:
     uint32_t stencilBits = 4;
     bool twoSidedStencil = false;
     bool anisotropicFiltering = false;
+    Texture* cursorImage = nullptr;
     bool customCursor = false;
+    Texture* dragCursorImage = nullptr;
+    Texture* currentCursor = nullptr;
+    bool hasDragCursor = false;
     std::string caption = "Heron Engine";
     char* extensions = nullptr;
     uint8_t wireframe = 0;

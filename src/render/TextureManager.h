@@ -4,9 +4,14 @@
 class Texture;
 
 // Every picture texture uploaded through SDL_image, in registration order.
-// It does not own them: whoever constructed a texture deletes it.
+// It does not own them: whoever constructed a texture deletes it, except
+// through Remove.
 class TextureManager {
 public:
+    // Appends the texture unless one with the same GL name is listed.
+    void Register(Texture* texture);
+    // Takes the last entry with the texture's GL name out and deletes it.
+    void Remove(Texture* texture);
     const std::vector<Texture*>& GetTextures() const { return textures; }
 
 private:

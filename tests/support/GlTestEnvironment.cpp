@@ -1,5 +1,7 @@
 #include "GlTestEnvironment.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include <GL/glew.h>
@@ -30,7 +32,9 @@ void GlTestEnvironment::CreateEngine() {
     try {
         gTestEngine->Start(1024, 768, 24, false, false);
     } catch (const std::string& message) {
-        FAIL() << "the engine could not open its window: " << message;
+        // A failed environment would only mark the tests skipped: fail loudly instead.
+        std::fprintf(stderr, "the engine could not open its window: %s\n", message.c_str());
+        std::exit(1);
     }
 }
 

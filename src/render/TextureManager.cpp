@@ -1,0 +1,20 @@
+#include "render/TextureManager.h"
+
+#include "render/Texture.h"
+
+void TextureManager::Register(Texture* texture) {
+    for (const Texture* listed : textures)
+        if (listed->GetId() == texture->GetId()) return;
+    textures.push_back(texture);
+}
+
+void TextureManager::Remove(Texture* texture) {
+    for (auto it = textures.rbegin(); it != textures.rend(); ++it) {
+        if ((*it)->GetId() == texture->GetId()) {
+            Texture* listed = *it;
+            textures.erase(std::next(it).base());
+            delete listed;
+            return;
+        }
+    }
+}
