@@ -1,0 +1,19 @@
+#include "render/FontManager.h"
+
+#include <cstdio>
+
+#include "render/Font.h"
+
+void FontManager::LoadFont(const std::string& path) {
+    Font* font = new Font;
+    std::printf("Loading Font: %s\n", path.c_str());
+    font->Build(path.c_str());
+    fonts.push_back(font);
+    ++fontCount;
+}
+
+Font* FontManager::GetFont(uint32_t number) const {
+    if (fonts.empty()) return nullptr;
+    if (number >= 1 && number <= fontCount) return fonts[number - 1];
+    return fonts.back();
+}
