@@ -12,6 +12,8 @@
 #include "platform/GraphicsCore.h"
 #include "platform/Screenshot.h"
 #include "render/Camera.h"
+#include "render/Light.h"
+#include "render/LightManager.h"
 #include "scene/GameObjectManager.h"
 
 ShadowVolumeDemo::ShadowVolumeDemo(const DemoOptions& demoOptions) : options(demoOptions) {}
@@ -26,6 +28,10 @@ void ShadowVolumeDemo::Init() {
     gGraphicsCore->SetStencilShadows(true);
     gGameObjectManager->SetShowShadowVolumes(false);
     gGameObjectManager->SetShowBoundingBoxes(false);
+    light = new Light;
+    light->SetPosition(400.0f, 250.0f, 5.0f, 0.0f);
+    gLightManager->Add(light);
+    gLightManager->EnableLight(1);
     gCamera->SetPosition(45.605f, 11.1624f, 52.547f);
     gCamera->SetViewPoint(-79.71f, -68.35f, -66.366f);
 }
@@ -42,10 +48,34 @@ void ShadowVolumeDemo::Run() {
             Screenshot::SaveBackBuffer(options.screenshot, gGraphicsCore->GetWidth(),
                                        gGraphicsCore->GetHeight());
         SDL_GL_SwapBuffers();
+        MoveLightByKeys();
         if (HandleKeys() || lastFrame) break;
     }
     if (options.frames > 0)
         ReportFrameTimes(frame, std::chrono::duration<double>(Clock::now() - start).count());
+}
+
+void ShadowVolumeDemo::MoveLightByKeys() {
+    // Each held key applies on its own, so opposite keys cancel out; the
+    // position is read afresh every time because SetPosition stores it.
+    struct LightKey {
+        SDLKey key;
+        int axis;
+        float step;
+    };
+    const LightKey keys[] = {
+        {SDLK_LEFT, 0, 15.0f},
+        {SDLK_RIGHT, 0, -15.0f},
+        {SDLK_UP, 2, 15.0f},
+        {SDLK_DOWN, 2, -15.0f},
+    };
+    for (const LightKey& k : keys) {
+        if (!gEventManager->IsKeyDown(k.key)) continue;
+        float position[4];
+        for (int i = 0; i < 4; ++i) position[i] = light->GetPosition()[i];
+        position[k.axis] += k.step;
+        light->SetPosition(position[0], position[1], position[2], position[3]);
+    }
 }
 
 bool ShadowVolumeDemo::HandleKeys() {

@@ -2,6 +2,8 @@
 #include "app/CApp.h"
 #include "app/DemoOptions.h"
 
+class Light;
+
 // "Stencil Shadow Volume Demo with dynamic lightning": a lit scene whose
 // objects cast stencil shadows from a light the arrow keys move.
 class ShadowVolumeDemo : public CApp {
@@ -17,8 +19,12 @@ private:
     void RenderFrame();
     // True when the user asked to quit on this frame's event.
     bool HandleKeys();
+    // The arrow keys move the light by 15 units per held key and frame.
+    void MoveLightByKeys();
     void ReportFrameTimes(long frameCount, double seconds) const;
 
     DemoOptions options;
     float bounceStep = 0.01f;
+    // Owned by the LightManager once added.
+    Light* light = nullptr;
 };
