@@ -16,6 +16,11 @@ inline Bytes Chunk(uint16_t id, const Bytes& body) {
     return ByteBuilder().U16(id).U32(static_cast<uint32_t>(body.size() + 6)).Bytes(body).Get();
 }
 
+// A chunk whose header states length, whatever the body's real size.
+inline Bytes ChunkClaiming(uint16_t id, uint32_t length, const Bytes& body) {
+    return ByteBuilder().U16(id).U32(length).Bytes(body).Get();
+}
+
 inline Bytes Join(std::initializer_list<Bytes> parts) {
     Bytes out;
     for (const Bytes& p : parts) out.insert(out.end(), p.begin(), p.end());
