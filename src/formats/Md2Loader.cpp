@@ -4,7 +4,6 @@
 
 namespace {
 
-constexpr size_t kHeaderSize = 68;
 constexpr size_t kTexCoordSize = 4;
 constexpr size_t kTriangleSize = 12;
 // scale, translate and name before the packed vertices
