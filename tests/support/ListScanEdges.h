@@ -1,0 +1,28 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "scene/Edge.h"
+#include "scene/Face.h"
+
+// The edge rule in its plainest form: scan the list from the front for the
+// first single entry with the same ends in either order, cancel it, or else
+// append. Tests hold EdgeList to it and the benchmark measures against it.
+inline void ListScanAddEdge(std::vector<Edge>& list, uint32_t x, uint32_t y) {
+    for (Edge& e : list) {
+        if (e.single && ((e.a == x && e.b == y) || (e.a == y && e.b == x))) {
+            e.single = false;
+            return;
+        }
+    }
+    list.push_back({x, y, true});
+}
+
+inline void ListScanAddFaceEdges(std::vector<Edge>& list, const Face& face) {
+    uint32_t i0 = static_cast<uint32_t>(face.vertexIndex[0]);
+    uint32_t i1 = static_cast<uint32_t>(face.vertexIndex[1]);
+    uint32_t i2 = static_cast<uint32_t>(face.vertexIndex[2]);
+    ListScanAddEdge(list, i0, i1);
+    ListScanAddEdge(list, i1, i2);
+    ListScanAddEdge(list, i2, i0);
+}

@@ -1,0 +1,73 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "ByteBuilder.h"
+
+// Writes small MD2 files: the 68-byte header, then texture coordinates,
+// triangles and frames back to back. Tests corrupt the result by patching
+// header fields at their offsets (Md2Field).
+struct Md2FrameSpec {
+    std::string name;
+    float scale[3] = {1.0f, 1.0f, 1.0f};
+    float translate[3] = {0.0f, 0.0f, 0.0f};
+    // x, y, z bytes per vertex, in the file's axes
+    std::vector<std::array<uint8_t, 3>> vertices;
+};
+
+struct Md2Spec {
+    int32_t magic = 0x32504449;  // "IDP2"
+    int32_t version = 8;
+    int32_t skinWidth = 256;
+    int32_t skinHeight = 128;
+    std::vector<std::array<int16_t, 2>> texCoords;
+    // three vertex indices, then three texture coordinate indices
+    std::vector<std::array<int16_t, 6>> triangles;
+    std::vector<Md2FrameSpec> frames;
+    // extra bytes at the end of every frame record
+    int32_t framePadding = 0;
+};
+
+enum Md2Field : size_t {
+    kMd2Version = 4,
+    kMd2SkinWidth = 8,
+    kMd2FrameSize = 16,
+    kMd2NumVertices = 24,
+    kMd2NumTexCoords = 28,
+    kMd2NumTriangles = 32,
+    kMd2NumFrames = 40,
+    kMd2OffsetTexCoords = 48,
+    kMd2OffsetTriangles = 52,
+    kMd2OffsetFrames = 56,
+};
+
+inline std::vector<uint8_t> WriteMd2(const Md2Spec& spec) {
+    int32_t numVertices = spec.frames.empty() ? 0 : static_cast<int32_t>(spec.frames[0].vertices.size());
+    int32_t frameSize = 40 + 4 * numVertices + spec.framePadding;
+    int32_t offsetTexCoords = 68;
+    int32_t offsetTriangles = offsetTexCoords + 4 * static_cast<int32_t>(spec.texCoords.size());
+    int32_t offsetFrames = offsetTriangles + 12 * static_cast<int32_t>(spec.triangles.size());
+    int32_t offsetEnd = offsetFrames + frameSize * static_cast<int32_t>(spec.frames.size());
+    ByteBuilder b;
+    b.S32(spec.magic).S32(spec.version).S32(spec.skinWidth).S32(spec.skinHeight).S32(frameSize);
+    b.S32(0).S32(numVertices).S32(static_cast<int32_t>(spec.texCoords.size()));
+    b.S32(static_cast<int32_t>(spec.triangles.size())).S32(0).S32(static_cast<int32_t>(spec.frames.size()));
+    b.S32(offsetEnd).S32(offsetTexCoords).S32(offsetTriangles).S32(offsetFrames).S32(offsetEnd).S32(offsetEnd);
+    for (const auto& tc : spec.texCoords) b.S16(tc[0]).S16(tc[1]);
+    for (const auto& tri : spec.triangles)
+        for (int16_t i : tri) b.S16(i);
+    for (const Md2FrameSpec& frame : spec.frames) {
+        for (float s : frame.scale) b.F32(s);
+        for (float t : frame.translate) b.F32(t);
+        b.Text(frame.name, 16);
+        for (const auto& v : frame.vertices) b.U8(v[0]).U8(v[1]).U8(v[2]).U8(0);
+        b.Zeros(static_cast<size_t>(spec.framePadding));
+    }
+    return b.Get();
+}
+
+inline void PatchS32(std::vector<uint8_t>& bytes, size_t offset, int32_t value) {
+    for (int i = 0; i < 4; ++i) bytes[offset + i] = static_cast<uint8_t>(static_cast<uint32_t>(value) >> (8 * i));
+}
