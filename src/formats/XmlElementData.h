@@ -1,0 +1,79 @@
+#pragma once
+#include <cstring>
+#include <type_traits>
+
+#include "formats/XmlArena.h"
+#include "formats/XmlElement.h"
+
+// The node behind an XmlElement handle. Everything it points at lives in its
+// tree's arena. The parent's `children` entry holds one reference of the
+// child; `order` lists children, texts and clear sections in document order
+// as index * 4 + kind (attributes come first and are not listed).
+
+// A growable array in the arena; growth leaves the old block to the arena.
+template <typename T>
+struct XmlArray {
+    static_assert(std::is_trivially_copyable<T>::value, "arena arrays are moved with memcpy");
+
+    T* items = nullptr;
+    int count = 0;
+    int capacity = 0;
+
+    T& operator[](int i) { return items[i]; }
+    const T& operator[](int i) const { return items[i]; }
+    bool Has(int i) const { return i >= 0 && i < count; }
+
+    void Reserve(XmlArena& arena, int wanted) {
+        if (wanted <= capacity) return;
+        int grown = capacity < 4 ? 4 : capacity * 2;
+        if (grown < wanted) grown = wanted;
+        T* bigger = arena.AllocateArray<T>(static_cast<size_t>(grown));
+        if (count) std::memcpy(bigger, items, sizeof(T) * count);
+        items = bigger;
+        capacity = grown;
+    }
+    void Push(XmlArena& arena, const T& value) {
+        if (count == capacity) Reserve(arena, count + 1);
+        items[count++] = value;
+    }
+    void Insert(XmlArena& arena, int at, const T& value) {
+        Reserve(arena, count + 1);
+        std::memmove(items + at + 1, items + at, sizeof(T) * (count - at));
+        items[at] = value;
+        ++count;
+    }
+    void Erase(int at) {
+        std::memmove(items + at, items + at + 1, sizeof(T) * (count - at - 1));
+        --count;
+    }
+    // Replaces the contents with an exact-size copy of `source`.
+    void Assign(XmlArena& arena, const T* source, int n) {
+        items = n ? arena.AllocateArray<T>(static_cast<size_t>(n)) : nullptr;
+        if (n) std::memcpy(items, source, sizeof(T) * n);
+        count = capacity = n;
+    }
+};
+
+struct XmlElementData {
+    const char* name = nullptr;
+    bool declaration = false;
+    XmlElementData* parent = nullptr;
+    XmlArray<XmlElementData*> children;
+    XmlArray<const char*> texts;
+    XmlArray<XmlClearSection> clears;
+    XmlArray<XmlAttribute> attributes;
+    XmlArray<int> order;
+    int refCount = 1;
+    XmlArena* arena = nullptr;
+};
+
+inline int OrderEntry(int index, XmlContentKind kind) { return index * 4 + static_cast<int>(kind); }
+
+// A node in `arena` with one reference (the caller's); `name` must live in
+// the arena already.
+XmlElementData* NewElementData(XmlArena& arena, const char* name, bool declaration);
+// Appends a new child; the parent holds its reference.
+XmlElementData* AppendChildData(XmlElementData& parent, const char* name, bool declaration);
+void AddReference(XmlElementData* data);
+// Drops a reference; at zero the node lets go of its children and arena.
+void DropReference(XmlElementData* data);

@@ -1,0 +1,226 @@
+#include "formats/XmlTreeParser.h"
+
+#include <cstring>
+
+#include "formats/XmlCharacters.h"
+#include "formats/XmlClearTags.h"
+#include "formats/XmlEntities.h"
+
+namespace {
+
+// In a declaration a "?" before the closing ">" clings to the last word.
+size_t WithoutQuestionMark(const char* start, size_t length, bool declaration) {
+    return declaration && length > 0 && start[length - 1] == '?' ? length - 1 : length;
+}
+
+}  // namespace
+
+bool XmlTreeParser::Fail(XmlError error) {
+    error_ = error;
+    errorOffset_ = tokenizer_.Offset();
+    return false;
+}
+
+void XmlTreeParser::WarnMissingEndTag() {
+    error_ = XmlError::MissingEndTag;
+    errorOffset_ = tokenizer_.Offset();
+}
+
+bool XmlTreeParser::Parse(XmlElementData& top) {
+    top_ = &top;
+    arena_ = top.arena;
+    open_.push_back(&top);
+    for (;;) {
+        XmlToken token = tokenizer_.Next();
+        if (token.type == XmlTokenType::End && !inTag_) {
+            // Elements still open at the end lack their end tag; a pending
+            // text run is dropped.
+            for (XmlElementData* element : open_)
+                if (element != top_ && !element->declaration) WarnMissingEndTag();
+            return true;
+        }
+        if (!(inTag_ ? TagToken(token) : ContentToken(token))) return false;
+        if (open_.empty()) return true;  // the top node met an end tag
+    }
+}
+
+bool XmlTreeParser::ContentToken(const XmlToken& token) {
+    switch (token.type) {
+        case XmlTokenType::TagStart:
+            return StoreText() && OpenElement(false);
+        case XmlTokenType::DeclarationStart:
+            return StoreText() && OpenElement(true);
+        case XmlTokenType::EndTagStart:
+            return StoreText() && CloseByEndTag();
+        case XmlTokenType::ClearOpen:
+            return StoreText() && ReadClearSection(token);
+        default:
+            // Text, quoted text and stray ">", "=" or "/>" all make up text.
+            if (!runStart_) runStart_ = token.start;
+            runEnd_ = token.start + token.length;
+            return true;
+    }
+}
+
+bool XmlTreeParser::OpenElement(bool declaration) {
+    XmlToken name = tokenizer_.Next();
+    if (name.type != XmlTokenType::Text) return Fail(XmlError::MissingTagName);
+    // "<?pi?>" names "pi": without the cut the writer would add a "?" on
+    // every save.
+    size_t length = WithoutQuestionMark(name.start, name.length, declaration);
+    if (length == 0) length = name.length;
+    XmlElementData* element = AppendChildData(*open_.back(), arena_->CopyString(name.start, length), declaration);
+    open_.push_back(element);
+    inTag_ = true;
+    attributeState_ = AttributeState::ExpectName;
+    return true;
+}
+
+bool XmlTreeParser::CloseByEndTag() {
+    XmlToken name = tokenizer_.Next();
+    if (name.type != XmlTokenType::Text) return Fail(XmlError::MissingEndTagName);
+    if (tokenizer_.Next().type != XmlTokenType::TagEnd) return Fail(XmlError::MissingEndTagName);
+    pendingEndTag_ = name.start;
+    pendingEndTagLength_ = name.length;
+    if (MatchesEndTag(*open_.back())) {
+        pendingEndTag_ = nullptr;
+    } else {
+        // Left pending: it may close an ancestor.
+        WarnMissingEndTag();
+    }
+    return FinishElement();
+}
+
+bool XmlTreeParser::FinishElement() {
+    open_.pop_back();
+    while (pendingEndTag_ && !open_.empty()) {
+        XmlElementData* parent = open_.back();
+        if (parent == top_) return Fail(XmlError::UnmatchedEndTag);
+        if (MatchesEndTag(*parent)) pendingEndTag_ = nullptr;
+        open_.pop_back();
+    }
+    return true;
+}
+
+// The end tag as written must begin with the element's name (any letter
+// case) and continue with a blank, "/", "<", "=" or ">"; the nameless top
+// node matches nothing.
+bool XmlTreeParser::MatchesEndTag(const XmlElementData& element) const {
+    if (!element.name) return false;
+    size_t length = std::strlen(element.name);
+    if (length > pendingEndTagLength_) return false;
+    for (size_t i = 0; i < length; ++i)
+        if (LowerAscii(pendingEndTag_[i]) != LowerAscii(element.name[i])) return false;
+    char next = pendingEndTag_[length];
+    return IsXmlSpace(next) || next == '/' || next == '<' || next == '=' || next == '>';
+}
+
+bool XmlTreeParser::ReadClearSection(const XmlToken& opener) {
+    const XmlClearTag& tag = kClearTags[opener.clearTag];
+    const char* start = tokenizer_.Cursor();
+    const char* close = std::strstr(start, tag.close);
+    if (!close) return Fail(XmlError::UnmatchedEndClearTag);
+    XmlClearSection clear;
+    clear.value = arena_->CopyString(start, static_cast<size_t>(close - start));
+    clear.openTag = tag.open;
+    clear.closeTag = tag.close;
+    XmlElementData& element = *open_.back();
+    element.order.Push(*arena_, OrderEntry(element.clears.count, XmlContentKind::Clear));
+    element.clears.Push(*arena_, clear);
+    tokenizer_.MoveTo(close + tag.closeLength);
+    return true;
+}
+
+bool XmlTreeParser::StoreText() {
+    if (!runStart_) return true;
+    const char* text = DecodedCopy(runStart_, static_cast<size_t>(runEnd_ - runStart_));
+    runStart_ = runEnd_ = nullptr;
+    if (!text) return Fail(XmlError::UnknownCharacterEntity);
+    XmlElementData& element = *open_.back();
+    element.order.Push(*arena_, OrderEntry(element.texts.count, XmlContentKind::Text));
+    element.texts.Push(*arena_, text);
+    return true;
+}
+
+bool XmlTreeParser::TagToken(const XmlToken& token) {
+    switch (attributeState_) {
+        case AttributeState::ExpectName:
+            if (token.type == XmlTokenType::Text) {
+                attributeName_ = token;
+                attributeState_ = AttributeState::ExpectEquals;
+                return true;
+            }
+            break;
+        case AttributeState::ExpectEquals:
+            if (token.type == XmlTokenType::Equals) {
+                attributeState_ = AttributeState::ExpectValue;
+                return true;
+            }
+            if (token.type == XmlTokenType::Text) {
+                // The previous name stood alone; this one starts the next.
+                if (!AddAttribute(attributeName_, nullptr)) return false;
+                attributeName_ = token;
+                return true;
+            }
+            if (token.type == XmlTokenType::TagEnd || token.type == XmlTokenType::ShortHandClose) {
+                if (!AddAttribute(attributeName_, nullptr)) return false;
+                break;
+            }
+            return Fail(XmlError::UnexpectedToken);
+        case AttributeState::ExpectValue:
+            if (token.type == XmlTokenType::Text || token.type == XmlTokenType::QuotedText) {
+                attributeState_ = AttributeState::ExpectName;
+                return AddAttribute(attributeName_, &token);
+            }
+            return Fail(XmlError::UnexpectedToken);
+    }
+    if (token.type == XmlTokenType::TagEnd) {
+        CommitAttributes();
+        inTag_ = false;
+        return true;
+    }
+    if (token.type == XmlTokenType::ShortHandClose) {
+        CommitAttributes();
+        inTag_ = false;
+        return FinishElement();
+    }
+    return Fail(XmlError::UnexpectedToken);
+}
+
+bool XmlTreeParser::AddAttribute(const XmlToken& name, const XmlToken* value) {
+    bool declaration = open_.back()->declaration;
+    XmlAttribute attribute;
+    if (value) {
+        const char* start = value->start;
+        size_t length = value->length;
+        if (value->type == XmlTokenType::QuotedText) {
+            ++start;
+            length -= 2;
+        }
+        length = WithoutQuestionMark(start, length, declaration);
+        attribute.value = DecodedCopy(start, length);
+        if (!attribute.value) return Fail(XmlError::UnknownCharacterEntity);
+        attribute.name = arena_->CopyString(name.start, name.length);
+    } else {
+        size_t length = WithoutQuestionMark(name.start, name.length, declaration);
+        if (length == 0) return true;
+        attribute.name = arena_->CopyString(name.start, length);
+    }
+    attributes_.push_back(attribute);
+    return true;
+}
+
+void XmlTreeParser::CommitAttributes() {
+    if (attributes_.empty()) return;
+    open_.back()->attributes.Assign(*arena_, attributes_.data(), static_cast<int>(attributes_.size()));
+    attributes_.clear();
+}
+
+const char* XmlTreeParser::DecodedCopy(const char* start, size_t length) {
+    char* copy = arena_->AllocateString(length);
+    size_t decoded = 0;
+    if (!DecodeEntities(start, length, utf8_, copy, &decoded)) return nullptr;
+    copy[decoded] = '\0';
+    arena_->ShrinkLast(copy + decoded + 1);
+    return copy;
+}

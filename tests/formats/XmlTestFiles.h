@@ -1,0 +1,38 @@
+#pragma once
+#include <cstdio>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "formats/xmlParser.h"
+
+// Writes `bytes` to a file in the test temporary folder and answers its path.
+inline std::string WriteTempFile(const std::string& name, const std::string& bytes) {
+    std::string path = testing::TempDir() + name;
+    FILE* file = std::fopen(path.c_str(), "wb");
+    EXPECT_NE(file, nullptr) << path;
+    if (file) {
+        std::fwrite(bytes.data(), 1, bytes.size(), file);
+        std::fclose(file);
+    }
+    return path;
+}
+
+inline std::string ReadTempFile(const std::string& path) {
+    std::string bytes;
+    if (FILE* file = std::fopen(path.c_str(), "rb")) {
+        char chunk[4096];
+        size_t got;
+        while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) bytes.append(chunk, got);
+        std::fclose(file);
+    }
+    return bytes;
+}
+
+// The parser options are process-wide: every XML test starts from, and
+// leaves behind, the defaults (guess wide characters, UTF-8).
+class XmlTest : public testing::Test {
+protected:
+    void SetUp() override { SetParserOptions(true, true); }
+    void TearDown() override { SetParserOptions(true, true); }
+};
