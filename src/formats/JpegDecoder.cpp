@@ -1,0 +1,140 @@
+#include "formats/JpegDecoder.h"
+
+#include <cstring>
+#include <vector>
+
+#include "formats/ByteReader.h"
+#include "formats/JpegBitReader.h"
+#include "formats/JpegBlockDecoder.h"
+#include "formats/JpegColor.h"
+#include "formats/JpegIdct.h"
+#include "formats/JpegMarkerReader.h"
+
+namespace {
+
+int CeilDiv(int a, int b) { return (a + b - 1) / b; }
+
+// Decodes one block of a component and writes its 8 x 8 samples at block
+// column bx, block row by of the component's plane.
+JpegError DecodeBlockInto(JpegFrame& frame, JpegComponent& c, JpegBitReader& bits, int bx, int by) {
+    int32_t coefficients[64] = {};
+    int last = 0;
+    JpegError error = DecodeJpegBlock(bits, frame.dcTables[c.dcTable], frame.acTables[c.acTable], c.predictor,
+                                      coefficients, last);
+    if (error != JpegError::None) return error;
+    uint8_t* out = &c.plane[size_t(by) * 8 * size_t(c.stride) + size_t(bx) * 8];
+    JpegInverseTransform(coefficients, last, frame.quantTables[c.quantTable], out, c.stride);
+    return JpegError::None;
+}
+
+// A scan of one component is not interleaved: its blocks come one per MCU in
+// raster order over the component's own size. A scan of several components
+// holds each one's h x v blocks per MCU, in the scan's order.
+JpegError DecodeScan(JpegFrame& frame, const JpegScan& scan, JpegBitReader& bits) {
+    for (int index : scan.components) {
+        frame.components[size_t(index)].predictor = 0;
+        frame.components[size_t(index)].decoded = true;
+    }
+    const bool single = scan.components.size() == 1;
+    JpegComponent& first = frame.components[size_t(scan.components[0])];
+    const int blocksX = CeilDiv(CeilDiv(frame.width * first.h, frame.hMax), 8);
+    const int blocksY = CeilDiv(CeilDiv(frame.height * first.v, frame.vMax), 8);
+    const int unitsX = single ? blocksX : frame.mcusX;
+    const long units = single ? long(blocksX) * blocksY : long(frame.mcusX) * frame.mcusY;
+
+    for (long unit = 0; unit < units; ++unit) {
+        if (frame.restartInterval && unit > 0 && unit % frame.restartInterval == 0) {
+            // Each interval starts on a fresh byte with new DC predictions.
+            if (!bits.Restart()) return JpegError::BadRestart;
+            for (int index : scan.components) frame.components[size_t(index)].predictor = 0;
+        }
+        const int ux = int(unit % unitsX), uy = int(unit / unitsX);
+        if (single) {
+            JpegError error = DecodeBlockInto(frame, first, bits, ux, uy);
+            if (error != JpegError::None) return error;
+        } else {
+            for (int index : scan.components) {
+                JpegComponent& c = frame.components[size_t(index)];
+                for (int by = 0; by < c.v; ++by)
+                    for (int bx = 0; bx < c.h; ++bx) {
+                        JpegError error = DecodeBlockInto(frame, c, bits, ux * c.h + bx, uy * c.v + by);
+                        if (error != JpegError::None) return error;
+                    }
+            }
+        }
+        if (bits.Overrun()) return JpegError::Truncated;
+    }
+    return JpegError::None;
+}
+
+// Repeats each sample of a subsampled row `factor` times.
+void StretchRow(const uint8_t* in, int factor, int width, uint8_t* out) {
+    for (int x = 0; x < width; x += factor, ++in)
+        for (int r = 0; r < factor && x + r < width; ++r) out[x + r] = *in;
+}
+
+void ConvertToRgba(const JpegFrame& frame, ImageData& image) {
+    const int width = frame.width;
+    const size_t rowBytes = size_t(width) * 4;
+    if (frame.components.size() == 1) {
+        const JpegComponent& grey = frame.components[0];
+        for (int y = 0; y < frame.height; ++y)
+            GreyRowToRgba(&grey.plane[size_t(y) * size_t(grey.stride)], &image.pixels[size_t(y) * rowBytes], width);
+        return;
+    }
+    std::vector<uint8_t> stretched[3];
+    const uint8_t* rows[3];
+    int stretchedRow[3] = {-1, -1, -1};
+    for (int y = 0; y < frame.height; ++y) {
+        for (size_t c = 0; c < 3; ++c) {
+            const JpegComponent& component = frame.components[c];
+            const int hFactor = frame.hMax / component.h, sourceRow = y / (frame.vMax / component.v);
+            const uint8_t* source = &component.plane[size_t(sourceRow) * size_t(component.stride)];
+            if (hFactor == 1) {
+                rows[c] = source;
+                continue;
+            }
+            if (stretchedRow[c] != sourceRow) {
+                stretched[c].resize(size_t(width));
+                StretchRow(source, hFactor, width, stretched[c].data());
+                stretchedRow[c] = sourceRow;
+            }
+            rows[c] = stretched[c].data();
+        }
+        YCbCrRowToRgba(rows[0], rows[1], rows[2], &image.pixels[size_t(y) * rowBytes], width);
+    }
+}
+
+}  // namespace
+
+DecodeResult<JpegError> DecodeJpeg(const uint8_t* data, size_t size, ImageData& image) {
+    image = ImageData();
+    ByteReader in(data, size);
+    JpegMarkerReader markers(in);
+    JpegFrame frame;
+    JpegScan scan;
+    bool scanned = false;
+    for (;;) {
+        bool isScan = false;
+        DecodeResult<JpegError> result = markers.Next(frame, scan, isScan);
+        if (!result.Ok()) return result;
+        if (!isScan) break;
+        JpegBitReader bits(data, size, in.Position());
+        JpegError error = DecodeScan(frame, scan, bits);
+        if (error != JpegError::None) return {error};
+        scanned = true;
+        in.Seek(bits.EndOfData());
+    }
+    if (!scanned) return {JpegError::NoFrame};
+    for (const auto& c : frame.components)
+        if (!c.decoded) return {JpegError::MissingComponent};
+
+    image.pixels.resize(size_t(frame.width) * size_t(frame.height) * 4);
+    ConvertToRgba(frame, image);
+    image.width = frame.width;
+    image.height = frame.height;
+    image.format = kGlRgba;
+    image.components = 4;
+    image.bottomRowFirst = false;
+    return {};
+}

@@ -1,0 +1,49 @@
+#include "formats/JpegHuffmanTable.h"
+
+#include "formats/JpegBitReader.h"
+
+bool JpegHuffmanTable::Build(const uint8_t counts[16], const uint8_t* symbols) {
+    defined_ = false;
+    int total = 0;
+    for (int i = 0; i < 16; ++i) total += counts[i];
+    if (total > 256) return false;
+    for (int i = 0; i < total; ++i) symbols_[i] = symbols[i];
+    for (auto& entry : fast_) entry = 0;
+
+    // Canonical codes: consecutive within a length, doubled between lengths.
+    int32_t code = 0;
+    int index = 0;
+    for (int length = 1; length <= 16; ++length) {
+        const int count = counts[length - 1];
+        offset_[length] = index - code;
+        for (int i = 0; i < count; ++i, ++code, ++index) {
+            if (code >= (1 << length)) return false;
+            if (length <= kFastBits) {
+                const int shift = kFastBits - length;
+                for (int fill = 0; fill < (1 << shift); ++fill)
+                    fast_[(code << shift) | fill] = uint16_t(length << 8 | symbols_[index]);
+            }
+        }
+        maxCode_[length] = count > 0 ? code - 1 : -1;
+        code <<= 1;
+    }
+    defined_ = true;
+    return true;
+}
+
+int JpegHuffmanTable::Decode(JpegBitReader& bits) const {
+    const uint32_t peek = bits.Peek16();
+    const int fast = fast_[peek >> (16 - kFastBits)];
+    if (fast) {
+        bits.Consume(fast >> 8);
+        return fast & 0xFF;
+    }
+    for (int length = kFastBits + 1; length <= 16; ++length) {
+        const int32_t code = int32_t(peek >> (16 - length));
+        if (code <= maxCode_[length]) {
+            bits.Consume(length);
+            return symbols_[code + offset_[length]];
+        }
+    }
+    return -1;
+}

@@ -1,0 +1,34 @@
+#pragma once
+#include <cstdint>
+
+class JpegBitReader;
+
+// One Huffman table of a DHT segment with canonical codes. Codes of up to
+// kFastBits bits decode with one table look-up; longer ones by comparing with
+// the largest code of each length, which gives the same symbol as walking
+// the code bit by bit.
+class JpegHuffmanTable {
+public:
+    static constexpr int kFastBits = 9;
+
+    // Builds the codes from the 16 per-length counts and the symbols in file
+    // order; false when the counts pass 256 symbols or overflow the code
+    // space of their lengths.
+    bool Build(const uint8_t counts[16], const uint8_t* symbols);
+    bool Defined() const { return defined_; }
+
+    // The next symbol, or -1 when the bits match no code.
+    int Decode(JpegBitReader& bits) const;
+
+    // For the AC fast path: length of the code at the front of 16 peeked bits
+    // (0 when longer than kFastBits) and its symbol.
+    int FastLength(uint32_t peek16) const { return fast_[peek16 >> (16 - kFastBits)] >> 8; }
+    int FastSymbol(uint32_t peek16) const { return fast_[peek16 >> (16 - kFastBits)] & 0xFF; }
+
+private:
+    bool defined_ = false;
+    uint16_t fast_[1 << kFastBits] = {};  // length << 8 | symbol; 0 when longer
+    int32_t maxCode_[17] = {};            // per length: largest code, -1 when none
+    int32_t offset_[17] = {};             // per length: symbol index minus first code
+    uint8_t symbols_[256] = {};
+};
