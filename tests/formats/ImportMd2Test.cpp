@@ -148,20 +148,24 @@ TEST(ImportMd2, FileImportReportsOnStandardError) {
     struct Case {
         const char* what;
         int version;
+        int32_t frames;
         bool writeFile;
         bool loads;
         std::string message;
     } cases[] = {
-        {"valid", 8, true, true, ""},
-        {"version 6", 6, true, false, "Invalid file format (Version not 8): %!\n"},
-        {"missing", 8, false, false, "Unable to find the file: %!\n"},
+        {"valid", 8, 2, true, true, ""},
+        {"version 6", 6, 2, true, false, "Invalid file format (Version not 8): %!\n"},
+        {"frames past the end", 8, 9, true, false, "Invalid file format (data past the end of the file): %!\n"},
+        {"missing", 8, 2, false, false, "Unable to find the file: %!\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Md2Spec spec = Quad();
         spec.version = c.version;
         std::string path = testing::TempDir() + "heron_md2_missing.md2";
-        if (c.writeFile) path = WriteTempFile("heron_import.md2", WriteMd2(spec));
+        std::vector<uint8_t> bytes = WriteMd2(spec);
+        PatchS32(bytes, kMd2NumFrames, c.frames);
+        if (c.writeFile) path = WriteTempFile("heron_import.md2", bytes);
         std::string expected = c.message;
         if (size_t at = expected.find('%'); at != std::string::npos) expected.replace(at, 1, path);
 
