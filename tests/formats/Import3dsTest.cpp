@@ -164,6 +164,10 @@ TEST(Import3ds, FileImportReportsOnStandardOutput) {
         {"first chunk not primary", Chunk(0x4D4C, ObjectChunk("o", TwoFaces())), true, false,
          "Unable to load PRIMARY chuck from file: %!\n"},
         {"empty file", {}, true, false, "Unable to load PRIMARY chuck from file: %!\n"},
+        {"damaged after a version warning", Chunk(0x4D4D, Join({Version(5), ChunkClaiming(0x3D3D, 1000, {})})),
+         true, false,
+         "This 3DS file is over version 3 so it may load incorrectly\n"
+         "Unable to load damaged 3DS file (chunk longer than its parent): %!\n"},
         {"missing", {}, false, false, "Unable to find the file: %!\n"},
     };
     for (const Case& c : cases) {

@@ -12,19 +12,19 @@
 namespace {
 
 // Two frames of a quad made of two triangles sharing vertices 0 and 2.
-Md2Spec Quad() {
-    Md2Spec spec;
-    spec.texCoords = {{0, 0}, {64, 64}, {256, 128}};
-    spec.triangles = {{0, 1, 2, 0, 1, 2}, {0, 2, 3, 0, 2, 1}};
-    Md2FrameSpec a;
+Md2Contents Quad() {
+    Md2Contents md2;
+    md2.texCoords = {{0, 0}, {64, 64}, {256, 128}};
+    md2.triangles = {{0, 1, 2, 0, 1, 2}, {0, 2, 3, 0, 2, 1}};
+    Md2FrameContents a;
     a.name = "stand01";
     a.vertices = {{0, 0, 0}, {10, 0, 0}, {10, 0, 10}, {0, 0, 10}};
-    Md2FrameSpec b = a;
+    Md2FrameContents b = a;
     b.name = "stand02";
     b.scale[0] = 2.0f;
     b.translate[1] = 1.0f;
-    spec.frames = {a, b};
-    return spec;
+    md2.frames = {a, b};
+    return md2;
 }
 
 void ExpectVector(Vector3 expected, Vector3 actual) {
@@ -64,16 +64,16 @@ TEST(ImportMd2, FramesBecomeSubObjectsWithFrameZerosFaces) {
 }
 
 TEST(ImportMd2, FileZAxisBecomesUpAndFileYTheNegatedZ) {
-    Md2Spec spec = Quad();
-    spec.frames[0].vertices = {{0, 0, 255}, {0, 10, 0}, {3, 0, 0}, {0, 0, 0}};
-    spec.frames[1].vertices = {{1, 2, 3}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}};
-    spec.frames[1].scale[0] = 0.5f;
-    spec.frames[1].scale[1] = 2.0f;
-    spec.frames[1].scale[2] = 4.0f;
-    spec.frames[1].translate[0] = 10.0f;
-    spec.frames[1].translate[1] = 20.0f;
-    spec.frames[1].translate[2] = 30.0f;
-    ModelData model = Decode(WriteMd2(spec));
+    Md2Contents md2 = Quad();
+    md2.frames[0].vertices = {{0, 0, 255}, {0, 10, 0}, {3, 0, 0}, {0, 0, 0}};
+    md2.frames[1].vertices = {{1, 2, 3}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}};
+    md2.frames[1].scale[0] = 0.5f;
+    md2.frames[1].scale[1] = 2.0f;
+    md2.frames[1].scale[2] = 4.0f;
+    md2.frames[1].translate[0] = 10.0f;
+    md2.frames[1].translate[1] = 20.0f;
+    md2.frames[1].translate[2] = 30.0f;
+    ModelData model = Decode(WriteMd2(md2));
     ExpectVector({0, 255, 0}, model.subObjects[0].vertices[0]);
     ExpectVector({0, 0, -10}, model.subObjects[0].vertices[1]);
     ExpectVector({3, 0, 0}, model.subObjects[0].vertices[2]);
@@ -129,16 +129,16 @@ TEST(ImportMd2, SkinPathBecomesTheOnlyMaterial) {
 }
 
 TEST(ImportMd2, MagicIsNotChecked) {
-    Md2Spec spec = Quad();
-    spec.magic = 0x12345678;
-    EXPECT_EQ(Decode(WriteMd2(spec)).numSubObjects, 2);
+    Md2Contents md2 = Quad();
+    md2.magic = 0x12345678;
+    EXPECT_EQ(Decode(WriteMd2(md2)).numSubObjects, 2);
 }
 
 TEST(ImportMd2, PaddedFramesAndNoTextureCoordinates) {
-    Md2Spec spec = Quad();
-    spec.framePadding = 24;
-    spec.texCoords.clear();  // the triangles' texture indices are then unused
-    ModelData model = Decode(WriteMd2(spec));
+    Md2Contents md2 = Quad();
+    md2.framePadding = 24;
+    md2.texCoords.clear();  // the triangles' texture indices are then unused
+    ModelData model = Decode(WriteMd2(md2));
     ExpectVector({20, 10, -1}, model.subObjects[1].boundsMax);
     EXPECT_TRUE(model.subObjects[0].texCoords.empty());
 }
@@ -148,20 +148,24 @@ TEST(ImportMd2, FileImportReportsOnStandardError) {
     struct Case {
         const char* what;
         int version;
+        int32_t frames;
         bool writeFile;
         bool loads;
         std::string message;
     } cases[] = {
-        {"valid", 8, true, true, ""},
-        {"version 6", 6, true, false, "Invalid file format (Version not 8): %!\n"},
-        {"missing", 8, false, false, "Unable to find the file: %!\n"},
+        {"valid", 8, 2, true, true, ""},
+        {"version 6", 6, 2, true, false, "Invalid file format (Version not 8): %!\n"},
+        {"frames past the end", 8, 9, true, false, "Invalid file format (data past the end of the file): %!\n"},
+        {"missing", 8, 2, false, false, "Unable to find the file: %!\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Md2Spec spec = Quad();
-        spec.version = c.version;
+        Md2Contents md2 = Quad();
+        md2.version = c.version;
         std::string path = testing::TempDir() + "heron_md2_missing.md2";
-        if (c.writeFile) path = WriteTempFile("heron_import.md2", WriteMd2(spec));
+        std::vector<uint8_t> bytes = WriteMd2(md2);
+        PatchS32(bytes, kMd2NumFrames, c.frames);
+        if (c.writeFile) path = WriteTempFile("heron_import.md2", bytes);
         std::string expected = c.message;
         if (size_t at = expected.find('%'); at != std::string::npos) expected.replace(at, 1, path);
 

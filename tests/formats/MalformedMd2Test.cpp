@@ -10,15 +10,15 @@
 
 namespace {
 
-Md2Spec Valid() {
-    Md2Spec spec;
-    spec.texCoords = {{0, 0}, {16, 16}};
-    spec.triangles = {{0, 1, 2, 0, 1, 1}};
-    Md2FrameSpec frame;
+Md2Contents Valid() {
+    Md2Contents md2;
+    md2.texCoords = {{0, 0}, {16, 16}};
+    md2.triangles = {{0, 1, 2, 0, 1, 1}};
+    Md2FrameContents frame;
     frame.name = "idle1";
     frame.vertices = {{0, 0, 0}, {9, 0, 0}, {0, 9, 0}};
-    spec.frames = {frame, frame};
-    return spec;
+    md2.frames = {frame, frame};
+    return md2;
 }
 
 Md2Status Decode(const std::vector<uint8_t>& bytes, ModelData& model) {

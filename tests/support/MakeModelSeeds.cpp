@@ -17,21 +17,21 @@ bool Write(const std::string& path, const std::vector<uint8_t>& bytes) {
     return std::fclose(file) == 0 && ok;
 }
 
-Md2Spec Pyramid() {
-    Md2Spec spec;
-    spec.texCoords = {{0, 0}, {128, 0}, {64, 128}};
-    spec.triangles = {{0, 1, 2, 0, 1, 2}, {0, 2, 3, 0, 1, 2}, {0, 3, 1, 0, 1, 2}, {1, 3, 2, 0, 1, 2}};
-    Md2FrameSpec a;
+Md2Contents Pyramid() {
+    Md2Contents md2;
+    md2.texCoords = {{0, 0}, {128, 0}, {64, 128}};
+    md2.triangles = {{0, 1, 2, 0, 1, 2}, {0, 2, 3, 0, 1, 2}, {0, 3, 1, 0, 1, 2}, {1, 3, 2, 0, 1, 2}};
+    Md2FrameContents a;
     a.name = "stand01";
     a.vertices = {{0, 0, 40}, {20, 0, 0}, {0, 20, 0}, {20, 20, 0}};
-    Md2FrameSpec b = a;
+    Md2FrameContents b = a;
     b.name = "stand02";
     b.scale[2] = 1.5f;
-    Md2FrameSpec c = a;
+    Md2FrameContents c = a;
     c.name = "run1";
     c.translate[0] = 4.0f;
-    spec.frames = {a, b, c};
-    return spec;
+    md2.frames = {a, b, c};
+    return md2;
 }
 
 }  // namespace
@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
     std::string root = argv[1];
     using namespace threeds;
 
-    Md2Spec untextured = Pyramid();
+    Md2Contents untextured = Pyramid();
     untextured.texCoords.clear();
     untextured.framePadding = 8;
 

@@ -9,7 +9,7 @@
 // Writes small MD2 files: the 68-byte header, then texture coordinates,
 // triangles and frames back to back. Tests corrupt the result by patching
 // header fields at their offsets (Md2Field).
-struct Md2FrameSpec {
+struct Md2FrameContents {
     std::string name;
     float scale[3] = {1.0f, 1.0f, 1.0f};
     float translate[3] = {0.0f, 0.0f, 0.0f};
@@ -17,7 +17,7 @@ struct Md2FrameSpec {
     std::vector<std::array<uint8_t, 3>> vertices;
 };
 
-struct Md2Spec {
+struct Md2Contents {
     int32_t magic = 0x32504449;  // "IDP2"
     int32_t version = 8;
     int32_t skinWidth = 256;
@@ -25,7 +25,7 @@ struct Md2Spec {
     std::vector<std::array<int16_t, 2>> texCoords;
     // three vertex indices, then three texture coordinate indices
     std::vector<std::array<int16_t, 6>> triangles;
-    std::vector<Md2FrameSpec> frames;
+    std::vector<Md2FrameContents> frames;
     // extra bytes at the end of every frame record
     int32_t framePadding = 0;
 };
@@ -43,27 +43,27 @@ enum Md2Field : size_t {
     kMd2OffsetFrames = 56,
 };
 
-inline std::vector<uint8_t> WriteMd2(const Md2Spec& spec) {
-    int32_t numVertices = spec.frames.empty() ? 0 : static_cast<int32_t>(spec.frames[0].vertices.size());
-    int32_t frameSize = 40 + 4 * numVertices + spec.framePadding;
+inline std::vector<uint8_t> WriteMd2(const Md2Contents& md2) {
+    int32_t numVertices = md2.frames.empty() ? 0 : static_cast<int32_t>(md2.frames[0].vertices.size());
+    int32_t frameSize = 40 + 4 * numVertices + md2.framePadding;
     int32_t offsetTexCoords = 68;
-    int32_t offsetTriangles = offsetTexCoords + 4 * static_cast<int32_t>(spec.texCoords.size());
-    int32_t offsetFrames = offsetTriangles + 12 * static_cast<int32_t>(spec.triangles.size());
-    int32_t offsetEnd = offsetFrames + frameSize * static_cast<int32_t>(spec.frames.size());
+    int32_t offsetTriangles = offsetTexCoords + 4 * static_cast<int32_t>(md2.texCoords.size());
+    int32_t offsetFrames = offsetTriangles + 12 * static_cast<int32_t>(md2.triangles.size());
+    int32_t offsetEnd = offsetFrames + frameSize * static_cast<int32_t>(md2.frames.size());
     ByteBuilder b;
-    b.S32(spec.magic).S32(spec.version).S32(spec.skinWidth).S32(spec.skinHeight).S32(frameSize);
-    b.S32(0).S32(numVertices).S32(static_cast<int32_t>(spec.texCoords.size()));
-    b.S32(static_cast<int32_t>(spec.triangles.size())).S32(0).S32(static_cast<int32_t>(spec.frames.size()));
+    b.S32(md2.magic).S32(md2.version).S32(md2.skinWidth).S32(md2.skinHeight).S32(frameSize);
+    b.S32(0).S32(numVertices).S32(static_cast<int32_t>(md2.texCoords.size()));
+    b.S32(static_cast<int32_t>(md2.triangles.size())).S32(0).S32(static_cast<int32_t>(md2.frames.size()));
     b.S32(offsetEnd).S32(offsetTexCoords).S32(offsetTriangles).S32(offsetFrames).S32(offsetEnd).S32(offsetEnd);
-    for (const auto& tc : spec.texCoords) b.S16(tc[0]).S16(tc[1]);
-    for (const auto& tri : spec.triangles)
+    for (const auto& tc : md2.texCoords) b.S16(tc[0]).S16(tc[1]);
+    for (const auto& tri : md2.triangles)
         for (int16_t i : tri) b.S16(i);
-    for (const Md2FrameSpec& frame : spec.frames) {
+    for (const Md2FrameContents& frame : md2.frames) {
         for (float s : frame.scale) b.F32(s);
         for (float t : frame.translate) b.F32(t);
         b.Text(frame.name, 16);
         for (const auto& v : frame.vertices) b.U8(v[0]).U8(v[1]).U8(v[2]).U8(0);
-        b.Zeros(static_cast<size_t>(spec.framePadding));
+        b.Zeros(static_cast<size_t>(md2.framePadding));
     }
     return b.Get();
 }
