@@ -71,8 +71,8 @@ void ShadowVolumeDemo::MoveLightByKeys() {
     };
     for (const LightKey& k : keys) {
         if (!gEventManager->IsKeyDown(k.key)) continue;
-        float position[4];
-        for (int i = 0; i < 4; ++i) position[i] = light->GetPosition()[i];
+        const float* current = light->GetPosition();
+        float position[4] = {current[0], current[1], current[2], current[3]};
         position[k.axis] += k.step;
         light->SetPosition(position[0], position[1], position[2], position[3]);
     }
