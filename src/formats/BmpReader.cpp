@@ -72,13 +72,18 @@ bool ReadPalette(const uint8_t* data, size_t size, const BmpInfo& info, Palette&
     return !in.Failed();
 }
 
+size_t RowStride(uint32_t width, uint32_t bits) { return ((size_t(width) * bits + 31) / 32) * 4; }
+
+// Rows are padded to 4 bytes; the last row's padding may be missing, its
+// pixels may not.
+bool HasAllRows(const ByteReader& in, uint32_t width, uint32_t height, uint32_t bits) {
+    const size_t stride = RowStride(width, bits), used = (size_t(width) * bits + 7) / 8;
+    return in.Remaining() / stride >= height - 1 && in.Remaining() - (height - 1) * stride >= used;
+}
+
 Result DecodeUncompressed(ByteReader in, const BmpInfo& info, const Palette& palette, ImageData& image) {
     const uint32_t width = uint32_t(image.width), height = uint32_t(image.height);
-    const size_t stride = ((size_t(width) * info.bits + 31) / 32) * 4;
-    const size_t used = (size_t(width) * info.bits + 7) / 8;
-    // The last row's padding may be missing; its pixels may not.
-    if (in.Remaining() / stride < height - 1 || in.Remaining() - (height - 1) * stride < used)
-        return {BmpError::Truncated};
+    const size_t stride = RowStride(width, info.bits);
     const uint8_t* rows = in.Data() + in.Position();
     const bool topDown = info.height < 0;
     for (uint32_t r = 0; r < height; ++r) {
@@ -174,10 +179,11 @@ Result DecodeBmp(const uint8_t* data, size_t size, ImageData& image) {
     if (info.bits <= 8 && !ReadPalette(data, size, info, palette)) return {BmpError::Truncated};
     if (!in.Seek(pixelOffset)) return {BmpError::Truncated};
 
+    ByteReader pixelData(data + pixelOffset, size - pixelOffset);
+    if (!rle && !HasAllRows(pixelData, uint32_t(info.width), uint32_t(height), info.bits)) return {BmpError::Truncated};
     image.width = int32_t(info.width);
     image.height = int32_t(height);
     image.pixels.resize(bytes);
-    ByteReader pixelData(data + pixelOffset, size - pixelOffset);
     Result result = rle ? DecodeRunLength(pixelData, info, palette, image)
                         : DecodeUncompressed(pixelData, info, palette, image);
     if (!result.Ok()) {

@@ -14,6 +14,25 @@ namespace {
 
 int CeilDiv(int a, int b) { return (a + b - 1) / b; }
 
+// Blocks a component codes in a scan of its own; an interleaved scan codes
+// at least as many.
+long CodedBlocks(const JpegFrame& frame, const JpegComponent& c) {
+    const long x = CeilDiv(CeilDiv(frame.width * c.h, frame.hMax), 8);
+    const long y = CeilDiv(CeilDiv(frame.height * c.v, frame.vMax), 8);
+    return x * y;
+}
+
+// Allocates the planes once the first scan starts, after checking that the
+// rest of the file can hold the picture at all (every block takes at least
+// two bits), so a header alone cannot claim hundreds of megabytes.
+bool AllocatePlanes(JpegFrame& frame, size_t bytesLeft) {
+    long blocks = 0;
+    for (const auto& c : frame.components) blocks += CodedBlocks(frame, c);
+    if (bytesLeft < size_t(blocks) / 4) return false;
+    for (auto& c : frame.components) c.plane.assign(size_t(c.stride) * size_t(frame.mcusY) * size_t(c.v) * 8, 0);
+    return true;
+}
+
 // Decodes one block of a component and writes its 8 x 8 samples at block
 // column bx, block row by of the component's plane.
 JpegError DecodeBlockInto(JpegFrame& frame, JpegComponent& c, JpegBitReader& bits, int bx, int by) {
@@ -38,9 +57,8 @@ JpegError DecodeScan(JpegFrame& frame, const JpegScan& scan, JpegBitReader& bits
     const bool single = scan.components.size() == 1;
     JpegComponent& first = frame.components[size_t(scan.components[0])];
     const int blocksX = CeilDiv(CeilDiv(frame.width * first.h, frame.hMax), 8);
-    const int blocksY = CeilDiv(CeilDiv(frame.height * first.v, frame.vMax), 8);
     const int unitsX = single ? blocksX : frame.mcusX;
-    const long units = single ? long(blocksX) * blocksY : long(frame.mcusX) * frame.mcusY;
+    const long units = single ? CodedBlocks(frame, first) : long(frame.mcusX) * frame.mcusY;
 
     for (long unit = 0; unit < units; ++unit) {
         if (frame.restartInterval && unit > 0 && unit % frame.restartInterval == 0) {
@@ -119,6 +137,7 @@ DecodeResult<JpegError> DecodeJpeg(const uint8_t* data, size_t size, ImageData& 
         DecodeResult<JpegError> result = markers.Next(frame, scan, isScan);
         if (!result.Ok()) return result;
         if (!isScan) break;
+        if (!scanned && !AllocatePlanes(frame, in.Remaining())) return {JpegError::Truncated};
         JpegBitReader bits(data, size, in.Position());
         JpegError error = DecodeScan(frame, scan, bits);
         if (error != JpegError::None) return {error};

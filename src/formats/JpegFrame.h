@@ -14,7 +14,7 @@ struct JpegComponent {
     int32_t predictor = 0;
     bool decoded = false;      // appeared in a scan
     int stride = 0;            // plane width in samples
-    std::vector<uint8_t> plane;
+    std::vector<uint8_t> plane;  // allocated when the first scan starts
 };
 
 // What the marker segments have set up: the frame, its tables and the

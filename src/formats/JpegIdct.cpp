@@ -1,6 +1,11 @@
 #include "formats/JpegIdct.h"
 
 #include <algorithm>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -19,7 +24,7 @@ typedef float Lanes __attribute__((vector_size(32)));
 
 // One 1-D AAN inverse transform over eight lines at once: x[k] holds input k
 // of every line.
-void Butterfly(Lanes x[8]) {
+inline __attribute__((always_inline)) void Butterfly(Lanes x[8]) {
     // Phase 1, even part: inputs 0, 2, 4, 6.
     const Lanes t10 = x[0] + x[4];
     const Lanes t11 = x[0] - x[4];
@@ -52,9 +57,18 @@ void Butterfly(Lanes x[8]) {
     x[3] = e3 - o4;
 }
 
-void Transpose(const Lanes in[8], Lanes out[8]) {
+// Transposes a row-major 8 x 8 block.
+inline void Transpose(const float in[64], float out[64]) {
     for (int i = 0; i < 8; ++i)
-        for (int j = 0; j < 8; ++j) out[j][i] = in[i][j];
+        for (int j = 0; j < 8; ++j) out[j * 8 + i] = in[i * 8 + j];
+}
+
+// Runs the 1-D transform down every column of a row-major 8 x 8 block.
+inline void TransformColumns(float block[64]) {
+    Lanes x[8];
+    for (int k = 0; k < 8; ++k) std::memcpy(&x[k], block + 8 * k, sizeof(Lanes));
+    Butterfly(x);
+    for (int k = 0; k < 8; ++k) std::memcpy(block + 8 * k, &x[k], sizeof(Lanes));
 }
 
 // The value cut toward zero. Values far outside the sample range are clamped
@@ -63,6 +77,27 @@ inline int32_t ToWhole(float v) { return int32_t(std::clamp(v, -65536.0f, 65536.
 
 // (value cut toward zero) >> 3, + 128, clamped to a sample.
 inline uint8_t ToSample(int32_t v) { return uint8_t(std::clamp((v >> 3) + 128, 0, 255)); }
+
+// Writes the 64 results as samples, one row of 8 at a time.
+inline void StoreSamples(const float block[64], uint8_t* out, int stride) {
+#if defined(__SSE2__)
+    // The same steps eight lanes wide: clamp, cut toward zero, shift, add
+    // 128; the saturating packs do the final clamp to 0..255.
+    const __m128 low = _mm_set1_ps(-65536.0f), high = _mm_set1_ps(65536.0f);
+    const __m128i mid = _mm_set1_epi32(128);
+    for (int i = 0; i < 8; ++i, out += stride) {
+        __m128 left = _mm_min_ps(_mm_max_ps(_mm_load_ps(block + 8 * i), low), high);
+        __m128 right = _mm_min_ps(_mm_max_ps(_mm_load_ps(block + 8 * i + 4), low), high);
+        __m128i a = _mm_add_epi32(_mm_srai_epi32(_mm_cvttps_epi32(left), 3), mid);
+        __m128i b = _mm_add_epi32(_mm_srai_epi32(_mm_cvttps_epi32(right), 3), mid);
+        __m128i words = _mm_packs_epi32(a, b);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(words, words));
+    }
+#else
+    for (int i = 0; i < 8; ++i, out += stride)
+        for (int j = 0; j < 8; ++j) out[j] = ToSample(ToWhole(block[i * 8 + j]));
+#endif
+}
 
 }  // namespace
 
@@ -77,20 +112,19 @@ void JpegInverseTransform(const int32_t coefficients[64], int last, const uint16
             for (int j = 0; j < 8; ++j) out[j] = sample;
         return;
     }
-    // Dequantise into rows: block[i] lane j = sample (i, j).
-    Lanes block[8] = {};
+    // Dequantise into a row-major block: sample (i, j) at 8 i + j.
+    alignas(32) float block[64] = {};
     for (int z = 0; z <= last; ++z) {
         if (coefficients[z] == 0) continue;
-        const int n = kZigZag[z], i = n >> 3, j = n & 7;
-        block[i][j] = float(int32_t(quant[z]) * coefficients[z]) * kScale[i] * kScale[j];
+        const int n = kZigZag[z];
+        block[n] = float(int32_t(quant[z]) * coefficients[z]) * kScale[n >> 3] * kScale[n & 7];
     }
-    // Columns: with rows as the lanes, input k of every column is row k.
-    Butterfly(block);
-    Lanes columns[8];
-    Transpose(block, columns);
-    // Rows: now columns[k] lane i is input k of row i.
-    Butterfly(columns);
+    // Columns, then rows: the row pass runs down the columns of the transpose.
+    TransformColumns(block);
+    alignas(32) float transposed[64];
+    Transpose(block, transposed);
+    TransformColumns(transposed);
+    Transpose(transposed, block);
 
-    for (int i = 0; i < 8; ++i, out += stride)
-        for (int j = 0; j < 8; ++j) out[j] = ToSample(ToWhole(columns[j][i]));
+    StoreSamples(block, out, stride);
 }

@@ -98,10 +98,7 @@ JpegError JpegMarkerReader::ReadFrame(ByteReader segment, JpegFrame& frame) {
     }
     frame.mcusX = CeilDiv(frame.width, 8 * frame.hMax);
     frame.mcusY = CeilDiv(frame.height, 8 * frame.vMax);
-    for (auto& c : frame.components) {
-        c.stride = frame.mcusX * c.h * 8;
-        c.plane.assign(size_t(c.stride) * size_t(frame.mcusY * c.v * 8), 0);
-    }
+    for (auto& c : frame.components) c.stride = frame.mcusX * c.h * 8;
     frame.present = true;
     return JpegError::None;
 }

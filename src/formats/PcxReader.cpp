@@ -94,7 +94,11 @@ Result DecodePcx(const uint8_t* data, size_t size, ImageData& image) {
         tail.Read(endPalette, sizeof endPalette);
     }
 
-    RunDecoder runs(ByteReader(data + kHeaderSize, dataEnd - kHeaderSize));
+    // Two bytes give at most 63 decoded ones: refuse data far too short for
+    // the picture before allocating it.
+    const size_t dataSize = dataEnd - kHeaderSize;
+    if (dataSize < bytesPerLine * planes * height / 63 * 2) return {PcxError::Truncated};
+    RunDecoder runs(ByteReader(data + kHeaderSize, dataSize));
     std::vector<uint8_t> line(bytesPerLine * planes);
     image.pixels.resize(bytes);
     const size_t stride = size_t(width) * 3;

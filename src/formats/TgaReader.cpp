@@ -96,6 +96,11 @@ Result DecodeTga(const uint8_t* data, size_t size, TgaImage& image) {
     if (!DecodedImageSize(image.width, image.height, image.bytesPerPixel, bytes)) return {TgaError::TooLarge};
     image.imageSize = static_cast<uint32_t>(bytes);
     in.Skip(idLength);
+    // Uncompressed pixels must all be there; no need to allocate to find out.
+    if (!compressed && !in.Has(bytes)) {
+        image.pixels.clear();
+        return {TgaError::NoImageData};
+    }
     image.pixels.resize(bytes);
 
     Result result = compressed ? ReadCompressed(in, image) : ReadUncompressed(in, image);

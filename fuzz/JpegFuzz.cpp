@@ -1,0 +1,13 @@
+// Feeds arbitrary bytes to the JPEG decoder; it must refuse or decode
+// without reading or writing outside its buffers.
+#include <cstddef>
+#include <cstdint>
+
+#include "formats/JpegDecoder.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size > (1u << 18)) return 0;
+    ImageData image;
+    DecodeJpeg(data, size, image);
+    return 0;
+}
