@@ -14,7 +14,7 @@
 // a declaration has no end tag.
 class XmlTreeParser {
 public:
-    XmlTreeParser(const char* text, bool utf8) : text_(text), tokenizer_(text), utf8_(utf8) {}
+    XmlTreeParser(const char* text, bool utf8) : tokenizer_(text), utf8_(utf8) {}
 
     // False on an error from 2 up; the warning MissingEndTag still succeeds.
     bool Parse(XmlElementData& top);
@@ -43,7 +43,6 @@ private:
     // unknown entity.
     const char* DecodedCopy(const char* start, size_t length);
 
-    const char* text_;
     XmlTokenizer tokenizer_;
     bool utf8_;
     XmlElementData* top_ = nullptr;
