@@ -166,6 +166,8 @@ const RefusalCase kRefusalCases[] = {
     {"materialindex=\"1\"", "materialindex=\"2\"", "\nmaterialindex out of range in the xml! Not a valid Heron Engine Model file!\n"},
 };
 
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << Printable(c.from); }
+
 class XmlModelRefusals : public XmlTest, public testing::WithParamInterface<RefusalCase> {};
 
 TEST_P(XmlModelRefusals, PrintTheMessageAndFail) {

@@ -46,6 +46,10 @@ const ErrorCase kErrorCases[] = {
     {"<a>\xC3\xA9&x;</a>", XmlError::UnknownCharacterEntity, 1, 10},
 };
 
+void PrintTo(const ErrorCase& c, std::ostream* os) {
+    *os << "code" << static_cast<int>(c.error) << "_" << Printable(c.xml);
+}
+
 class XmlParseErrors : public XmlTest, public testing::WithParamInterface<ErrorCase> {};
 
 TEST_P(XmlParseErrors, ReportsCodeLineAndColumn) {
@@ -85,6 +89,8 @@ const TreeCase kTreeCases[] = {
     {"<a x=\"caf\xE9\"/>", "<a x=\"caf\xE9\"/>"},
     {"<a>\xC3</a>", "<a>\xC3</a>"},
 };
+
+void PrintTo(const TreeCase& c, std::ostream* os) { *os << Printable(c.xml); }
 
 class XmlTrees : public XmlTest, public testing::WithParamInterface<TreeCase> {};
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdio>
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -27,6 +28,14 @@ inline std::string ReadTempFile(const std::string& path) {
         std::fclose(file);
     }
     return bytes;
+}
+
+// A test-name-safe summary of `text`: letters and digits, "_" for the rest.
+inline std::string Printable(const char* text) {
+    std::string name;
+    for (const char* p = text; *p && name.size() < 40; ++p)
+        name += (*p >= 'a' && *p <= 'z') || (*p >= 'A' && *p <= 'Z') || (*p >= '0' && *p <= '9') ? *p : '_';
+    return name;
 }
 
 // The parser options are process-wide: every XML test starts from, and
