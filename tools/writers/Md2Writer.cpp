@@ -68,7 +68,8 @@ std::vector<uint8_t> Md2Writer::Encode(const Md2ModelData& model) {
     const int32_t offsetTexCoords = offsetSkins + numSkins * static_cast<int32_t>(kSkinNameSize);
     const int32_t offsetTriangles = offsetTexCoords + numTexCoords * 4;
     const int32_t offsetFrames = offsetTriangles + numTriangles * 12;
-    const int32_t offsetEnd = offsetFrames + numFrames * frameSize;
+    const int32_t offsetGlCommands = offsetFrames + numFrames * frameSize;
+    const int32_t offsetEnd = offsetGlCommands + 4;
 
     ByteWriter out;
     out.U32(kMagic);
@@ -80,18 +81,21 @@ std::vector<uint8_t> Md2Writer::Encode(const Md2ModelData& model) {
     out.S32(numVertices);
     out.S32(numTexCoords);
     out.S32(numTriangles);
-    out.S32(0); // no GL command list
+    out.S32(1); // the GL command list holds only its terminating 0
     out.S32(numFrames);
     out.S32(offsetSkins);
     out.S32(offsetTexCoords);
     out.S32(offsetTriangles);
     out.S32(offsetFrames);
-    out.S32(offsetEnd); // the empty GL command list sits at the end
+    out.S32(offsetGlCommands);
     out.S32(offsetEnd);
     for (const std::string& skin : model.skins) out.FixedText(skin, kSkinNameSize);
     for (int16_t st : model.texCoords) out.S16(st);
     for (uint16_t index : model.triangles) out.U16(index);
     for (const Md2FrameData& frame : model.frames) WriteFrame(out, frame);
+    // Readers such as assimp expect every section, the command list too, to
+    // start inside the file.
+    out.S32(0);
     return out.Take();
 }
 
