@@ -94,6 +94,19 @@ Model3dsScene SceneMeshes::Surroundings(const char* floorTexture, const char* wa
     AddAxisQuad(floor, 1, floorY, back, front, stepEdge, front, 1, tileXZ, tileXZ);   // floor: z, x
     AddAxisQuad(floor, 1, stepY, back, front, back, stepEdge, 1, tileXZ, tileXZ);     // step top
     AddAxisQuad(floor, 0, stepEdge, floorY, stepY, back, front, 1, tileY, tileXZ, true); // step riser: y, z
+    // Stairs in the middle of the room, rising towards -x, where the figure's
+    // and the rings' shadows run across treads and risers.
+    const float stairsBack = -37.0f / 5.0f, stairsNear = 0.0f, stairsFar = 32.0f / 5.0f;
+    float below = floorY;
+    for (int k = 1; k <= 3; ++k) {
+        const float top = (kFloorWorldY + 1.5f * k) / kSurroundingsScaleY;
+        const float edge = (-28.0f - 3.0f * (k - 1)) / 5.0f;
+        AddAxisQuad(floor, 1, top, stairsNear, stairsFar, stairsBack, edge, 1, tileXZ, tileXZ);      // tread
+        AddAxisQuad(floor, 0, edge, below, top, stairsNear, stairsFar, 1, tileY, tileXZ, true);      // riser
+        AddAxisQuad(floor, 2, stairsNear, stairsBack, edge, below, top, -1, tileXZ, tileY);          // near end
+        AddAxisQuad(floor, 2, stairsFar, stairsBack, edge, below, top, 1, tileXZ, tileY);            // far end
+        below = top;
+    }
     scene.objects.push_back(floor);
 
     Model3dsObject walls;

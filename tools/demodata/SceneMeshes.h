@@ -14,8 +14,9 @@ public:
     // A textured cube of side 1 centred on its origin. Each face has its own
     // four corners, so it shades flat and maps the whole texture.
     static Model3dsScene Cube(const char* textureFile);
-    // The room: a tiled floor with a step along the back wall, and two walls
-    // at the far sides (-x and -z) that catch the shadows of the light at +x.
+    // The room: a tiled floor with a step along the back wall and a flight of
+    // three steps, and two walls at the far sides (-x and -z), all catching
+    // the shadows of the light at +x.
     static Model3dsScene Surroundings(const char* floorTexture, const char* wallTexture);
     // Three interlinked rings (Borromean: three perpendicular ellipses), each
     // a closed tube; scaled by 2 its lowest point rests on the block under it.
