@@ -1,0 +1,93 @@
+#include "demodata/DemoDataSet.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+
+#include "demodata/DemoTextures.h"
+#include "demodata/DroidFigure.h"
+#include "demodata/FontSheet.h"
+#include "demodata/OverlayImages.h"
+#include "demodata/Palette.h"
+#include "demodata/SceneMeshes.h"
+#include "demodata/VaderFigure.h"
+#include "formats/PngWriter.h"
+#include "writers/BmpWriter.h"
+#include "writers/DdsWriter.h"
+#include "writers/JpegWriter.h"
+#include "writers/Md2Writer.h"
+#include "writers/Model3dsWriter.h"
+#include "writers/PcxWriter.h"
+#include "writers/TgaWriter.h"
+
+namespace {
+
+constexpr int kJpegQuality = 90;
+
+bool WritePng(const std::string& path, const RgbaImage& image) {
+    return image.width > 0 && PngWriter::Write(path, image.width, image.height, 4, image.pixels.data());
+}
+
+struct Entry {
+    const char* path;
+    std::function<bool(const std::string&, const DemoDataSet::Fonts&)> write;
+};
+
+// Material map names: the engine picks a reader by the first of "bmp",
+// "pcx", "dds", "jpg" found anywhere in the path.
+const std::vector<Entry>& Entries() {
+    using F = DemoDataSet::Fonts;
+    static const std::vector<Entry> entries = {
+        {"Models/MD2/vader/tris.md2", [](const std::string& p, const F&) { return Md2Writer::Write(p, VaderFigure::Build()); }},
+        {"Models/MD2/vader/DarthVader.pcx",
+         [](const std::string& p, const F&) { return PcxWriter::WriteIndexed(p, Palette::Quantize(DemoTextures::VaderSkin())); }},
+        {"Models/MD2/r2d2/tris.md2", [](const std::string& p, const F&) { return Md2Writer::Write(p, DroidFigure::Build()); }},
+        {"Models/MD2/r2d2/r2d2.pcx", [](const std::string& p, const F&) { return PcxWriter::WriteRgb(p, DemoTextures::DroidSkin()); }},
+        {"Models/demo/kocka.3DS", [](const std::string& p, const F&) { return Model3dsWriter::Write(p, SceneMeshes::Cube("stone.dds")); }},
+        {"Models/demo/26_okolie.3DS",
+         [](const std::string& p, const F&) {
+             return Model3dsWriter::Write(p, SceneMeshes::Surroundings("floor.jpg", "wall.bmp"));
+         }},
+        {"Models/demo/3anuloid.3DS", [](const std::string& p, const F&) { return Model3dsWriter::Write(p, SceneMeshes::Rings("brass.dds")); }},
+        {"Models/demo/floor.jpg",
+         [](const std::string& p, const F&) { return JpegWriter::Write(p, DemoTextures::FloorTiles(), kJpegQuality); }},
+        {"Models/demo/wall.bmp", [](const std::string& p, const F&) { return BmpWriter::Write(p, DemoTextures::WallBricks()); }},
+        {"Models/demo/stone.dds",
+         [](const std::string& p, const F&) { return DdsWriter::Write(p, DemoTextures::StoneBlock(), DxtFormat::Dxt1, true); }},
+        {"Models/demo/brass.dds",
+         [](const std::string& p, const F&) { return DdsWriter::Write(p, DemoTextures::BrushedBrass(), DxtFormat::Dxt5, true); }},
+        {"Font/font.tga",
+         [](const std::string& p, const F& f) { return TgaWriter::Write(p, FontSheet::Build(f.mono, f.monoBold), true); }},
+        {"MousePointer.png", [](const std::string& p, const F&) { return WritePng(p, OverlayImages::MousePointer()); }},
+        {"Logo/e3dlogo.png",
+         [](const std::string& p, const F& f) { return WritePng(p, OverlayImages::Logo(f.sansBold, f.sans)); }},
+    };
+    return entries;
+}
+
+} // namespace
+
+DemoDataSet::Fonts DemoDataSet::DejaVu(const std::string& folder) {
+    return {folder + "/DejaVuSansMono.ttf", folder + "/DejaVuSansMono-Bold.ttf", folder + "/DejaVuSans.ttf",
+            folder + "/DejaVuSans-Bold.ttf"};
+}
+
+std::vector<std::string> DemoDataSet::Files() {
+    std::vector<std::string> files;
+    for (const Entry& e : Entries()) files.emplace_back(e.path);
+    return files;
+}
+
+bool DemoDataSet::Write(const std::string& dataRoot, const Fonts& fonts) {
+    bool ok = true;
+    for (const Entry& e : Entries()) {
+        const std::filesystem::path path = std::filesystem::path(dataRoot) / e.path;
+        std::error_code error;
+        std::filesystem::create_directories(path.parent_path(), error);
+        if (error || !e.write(path.string(), fonts)) {
+            std::fprintf(stderr, "Unable to write %s\n", path.string().c_str());
+            ok = false;
+        }
+    }
+    return ok;
+}
