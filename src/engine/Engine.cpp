@@ -146,6 +146,7 @@ void Engine::UpdateFrame() {
     gEventManager->Pump();
     gGraphicsCore->Begin2D();
     glLoadIdentity();
+    gWindowManager->DrawAll();
     if (gGraphicsCore->customCursor) gGraphicsCore->DrawCursor();
     if (showFps) gUtils->UpdateFps();
     gCameraManager->Apply();

@@ -39,6 +39,10 @@ Texture::Texture(const std::string& path, float alphaValue) {
     alpha = alphaValue;
 }
 
+Texture::~Texture() {
+    if (gTextureManager) gTextureManager->Forget(this);
+}
+
 bool Texture::Load(const std::string& path) {
     std::printf("Loading Texture: %s\n", path.c_str());
     SDL_Surface* surface = IMG_Load(path.c_str());

@@ -21,6 +21,8 @@ class Texture {
 public:
     Texture() = default;
     explicit Texture(const std::string& path, float alphaValue = 1.0f);
+    // Leaves the texture manager's list; the GL texture name stays alive.
+    ~Texture();
 
     bool Load(const std::string& path);
     GLuint GetId() const { return textureId; }

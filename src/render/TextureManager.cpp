@@ -1,5 +1,7 @@
 #include "render/TextureManager.h"
 
+#include <algorithm>
+
 #include "render/Texture.h"
 
 void TextureManager::Register(Texture* texture) {
@@ -17,4 +19,8 @@ void TextureManager::Remove(Texture* texture) {
             return;
         }
     }
+}
+
+void TextureManager::Forget(const Texture* texture) {
+    textures.erase(std::remove(textures.begin(), textures.end(), texture), textures.end());
 }

@@ -12,6 +12,10 @@ public:
     void Register(Texture* texture);
     // Takes the last entry with the texture's GL name out and deletes it.
     void Remove(Texture* texture);
+    // Drops this very object from the list without deleting it: a texture
+    // being destroyed by its owner must not be left behind for Register to
+    // look at.
+    void Forget(const Texture* texture);
     const std::vector<Texture*>& GetTextures() const { return textures; }
 
 private:

@@ -150,6 +150,20 @@ TEST(TextureManager, RegistersEachTextureNameOnceAndRemovesTheLast) {
     EXPECT_EQ(gTextureManager->GetTextures().size(), before);
 }
 
+// Owners such as GUI windows delete their pictures themselves; the list must
+// not keep them, or the next Register would read freed memory.
+TEST(TextureManager, ForgetsATextureItsOwnerDeletes) {
+    std::vector<uint8_t> pixels = Pattern(2, 2, 3);
+    ASSERT_TRUE(PngWriter::Write("/tmp/heron-owned.png", 2, 2, 3, pixels.data()));
+    size_t before = gTextureManager->GetTextures().size();
+    Texture* owned = new Texture("/tmp/heron-owned.png");
+    ASSERT_EQ(gTextureManager->GetTextures().size(), before + 1);
+    delete owned;
+    EXPECT_EQ(gTextureManager->GetTextures().size(), before);
+    Texture next("/tmp/heron-owned.png");
+    EXPECT_EQ(gTextureManager->GetTextures().back(), &next);
+}
+
 TEST(GraphicsCore, DrawsTheCursorAtTheMouse) {
     std::vector<uint8_t> pixels(3 * 3 * 4, 255);
     ASSERT_TRUE(PngWriter::Write("/tmp/heron-cursor.png", 3, 3, 4, pixels.data()));
