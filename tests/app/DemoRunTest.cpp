@@ -2,73 +2,22 @@
 // leaves and how it ends.
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
-extern char** environ;
+#include "RunProgram.h"
 
 namespace {
-
-std::vector<std::string> ReadLines(const std::string& path) {
-    std::ifstream in(path);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
+ProgramRun StartDemo(const std::vector<std::string>& args, const std::string& outputPath) {
+    return StartProgram(HERON_DEMO_PATH, HERON_RUN_DIR, args, outputPath);
 }
-
-struct DemoRun {
-    pid_t pid = -1;
-    std::string outputPath;
-};
-
-// Starts the demo in the run folder with its output going to a file.
-DemoRun StartDemo(const std::vector<std::string>& args, const std::string& outputPath) {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    std::string command = std::string("cd '") + HERON_RUN_DIR + "' && exec '" + HERON_DEMO_PATH + "'";
-    for (const auto& arg : args) command += " '" + arg + "'";
-    command += " > '" + outputPath + "' 2>/dev/null";
-    const char* argv[] = {"/bin/sh", "-c", command.c_str(), nullptr};
-    DemoRun run;
-    run.outputPath = outputPath;
-    if (posix_spawn(&run.pid, "/bin/sh", nullptr, nullptr, const_cast<char**>(argv), environ) != 0)
-        run.pid = -1;
-    return run;
-}
-
-// Exit status, or -1 when the demo was still running after the timeout (it is then killed).
-int WaitForExit(pid_t pid, std::chrono::seconds timeout) {
-    auto deadline = std::chrono::steady_clock::now() + timeout;
-    int status = 0;
-    while (std::chrono::steady_clock::now() < deadline) {
-        if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -2;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    kill(pid, SIGKILL);
-    waitpid(pid, &status, 0);
-    return -1;
-}
-
-bool StartsWith(const std::string& text, const std::string& prefix) {
-    return text.compare(0, prefix.size(), prefix) == 0;
-}
-
 }  // namespace
 
 TEST(DemoRun, PrintsTheBootstrapAndEndsAfterTheGivenFrames) {
     std::string screenshot = std::string(HERON_RUN_DIR) + "/test-screenshot.png";
     std::remove(screenshot.c_str());
-    DemoRun run = StartDemo({"--frames", "30", "--screenshot", screenshot}, "demo-frames.out");
+    ProgramRun run = StartDemo({"--frames", "30", "--screenshot", screenshot}, "demo-frames.out");
     ASSERT_GT(run.pid, 0);
     ASSERT_EQ(WaitForExit(run.pid, std::chrono::seconds(60)), 0);
 
@@ -114,8 +63,8 @@ TEST(DemoRun, PrintsTheBootstrapAndEndsAfterTheGivenFrames) {
 }
 
 TEST(DemoRun, QuitsOnARealEscapeKeyPress) {
-    if (std::system("command -v xdotool > /dev/null") != 0) GTEST_SKIP() << "xdotool is not installed";
-    DemoRun run = StartDemo({"--frames", "1000000"}, "demo-escape.out");
+    if (!HaveXdotool()) GTEST_SKIP() << "xdotool is not installed";
+    ProgramRun run = StartDemo({"--frames", "1000000"}, "demo-escape.out");
     ASSERT_GT(run.pid, 0);
     // Wait for the window, then press Escape on the X server as a keyboard would.
     int found = std::system(
@@ -132,7 +81,7 @@ TEST(DemoRun, QuitsOnARealEscapeKeyPress) {
 }
 
 TEST(DemoRun, RefusesAnUnknownArgument) {
-    DemoRun run = StartDemo({"--bogus"}, "demo-bogus.out");
+    ProgramRun run = StartDemo({"--bogus"}, "demo-bogus.out");
     ASSERT_GT(run.pid, 0);
     EXPECT_EQ(WaitForExit(run.pid, std::chrono::seconds(30)), 2);
 }

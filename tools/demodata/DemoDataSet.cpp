@@ -7,6 +7,7 @@
 #include "demodata/DemoTextures.h"
 #include "demodata/DroidFigure.h"
 #include "demodata/FontSheet.h"
+#include "demodata/GuiImages.h"
 #include "demodata/OverlayImages.h"
 #include "demodata/Palette.h"
 #include "demodata/SceneMeshes.h"
@@ -29,15 +30,34 @@ bool WritePng(const std::string& path, const RgbaImage& image) {
 }
 
 struct Entry {
-    const char* path;
+    std::string path;
     std::function<bool(const std::string&, const DemoDataSet::Fonts&)> write;
 };
+
+// The GUI example's pictures and its numbered sprite frames.
+void AddGuiEntries(std::vector<Entry>& entries) {
+    using F = DemoDataSet::Fonts;
+    entries.push_back({"Gui/panel.png", [](const std::string& p, const F&) { return WritePng(p, GuiImages::Panel()); }});
+    entries.push_back({"Gui/dragCursor.png", [](const std::string& p, const F&) { return WritePng(p, GuiImages::DragCursor()); }});
+    entries.push_back({"Gui/lamp.png", [](const std::string& p, const F&) { return WritePng(p, GuiImages::Lamp()); }});
+    for (uint32_t i = 1; i <= GuiImages::kGemFrames; ++i)
+        entries.push_back({"Gui/gem" + std::to_string(i) + ".png", [i](const std::string& p, const F&) {
+                               return WritePng(p, GuiImages::GemFrame(i, GuiImages::kGemFrames));
+                           }});
+    for (bool on : {false, true})
+        for (uint32_t i = 1; i <= GuiImages::kSwitchFrames; ++i)
+            entries.push_back({std::string(on ? "Gui/switchOn" : "Gui/switchOff") + std::to_string(i) + ".png",
+                               [on, i](const std::string& p, const F&) {
+                                   return WritePng(p, GuiImages::SwitchFrame(on, i, GuiImages::kSwitchFrames));
+                               }});
+}
 
 // Material map names: the engine picks a reader by the first of "bmp",
 // "pcx", "dds", "jpg" found anywhere in the path.
 const std::vector<Entry>& Entries() {
     using F = DemoDataSet::Fonts;
-    static const std::vector<Entry> entries = {
+    static const std::vector<Entry> entries = [] {
+        std::vector<Entry> list = {
         {"Models/MD2/vader/tris.md2", [](const std::string& p, const F&) { return Md2Writer::Write(p, VaderFigure::Build()); }},
         {"Models/MD2/vader/DarthVader.pcx",
          [](const std::string& p, const F&) { return PcxWriter::WriteIndexed(p, Palette::Quantize(DemoTextures::VaderSkin())); }},
@@ -61,7 +81,10 @@ const std::vector<Entry>& Entries() {
         {"MousePointer.png", [](const std::string& p, const F&) { return WritePng(p, OverlayImages::MousePointer()); }},
         {"Logo/e3dlogo.png",
          [](const std::string& p, const F& f) { return WritePng(p, OverlayImages::Logo(f.sansBold, f.sans)); }},
-    };
+        };
+        AddGuiEntries(list);
+        return list;
+    }();
     return entries;
 }
 
@@ -74,7 +97,7 @@ DemoDataSet::Fonts DemoDataSet::DejaVu(const std::string& folder) {
 
 std::vector<std::string> DemoDataSet::Files() {
     std::vector<std::string> files;
-    for (const Entry& e : Entries()) files.emplace_back(e.path);
+    for (const Entry& e : Entries()) files.push_back(e.path);
     return files;
 }
 
