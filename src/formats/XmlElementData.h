@@ -5,10 +5,12 @@
 #include "formats/XmlArena.h"
 #include "formats/XmlElement.h"
 
-// The node behind an XmlElement handle. Everything it points at lives in its
-// tree's arena. The parent's `children` entry holds one reference of the
-// child; `order` lists children, texts and clear sections in document order
-// as index * 4 + kind (attributes come first and are not listed).
+// The node behind an XmlElement handle. The node and everything it points at
+// live in its tree's arena. `refCount` counts the handles on the node plus
+// one while a parent holds it; the arena counts the handles on all its nodes
+// and goes with the last. `order` lists children, texts and clear sections in
+// document order as index * 4 + kind (attributes come first and are not
+// listed).
 
 // A growable array in the arena; growth leaves the old block to the arena.
 template <typename T>
@@ -63,17 +65,17 @@ struct XmlElementData {
     XmlArray<XmlClearSection> clears;
     XmlArray<XmlAttribute> attributes;
     XmlArray<int> order;
-    int refCount = 1;
+    int refCount = 0;
     XmlArena* arena = nullptr;
 };
 
 inline int OrderEntry(int index, XmlContentKind kind) { return index * 4 + static_cast<int>(kind); }
 
-// A node in `arena` with one reference (the caller's); `name` must live in
-// the arena already.
+// A node in `arena` that nothing holds yet; `name` must live in the arena
+// already.
 XmlElementData* NewElementData(XmlArena& arena, const char* name, bool declaration);
 // Appends a new child; the parent holds its reference.
 XmlElementData* AppendChildData(XmlElementData& parent, const char* name, bool declaration);
-void AddReference(XmlElementData* data);
-// Drops a reference; at zero the node lets go of its children and arena.
+// Drops a parent's or a handle's reference. A node nothing holds any more
+// lets go of its children, whose parent links are cleared.
 void DropReference(XmlElementData* data);

@@ -14,7 +14,8 @@
 // a declaration has no end tag.
 class XmlTreeParser {
 public:
-    XmlTreeParser(const char* text, bool utf8) : tokenizer_(text), utf8_(utf8) {}
+    // `text` holds `length` bytes followed by a zero byte.
+    XmlTreeParser(const char* text, size_t length, bool utf8) : tokenizer_(text, length), utf8_(utf8) {}
 
     // False on an error from 2 up; the warning MissingEndTag still succeeds.
     bool Parse(XmlElementData& top);
@@ -42,6 +43,9 @@ private:
     // Copies `length` bytes into the arena with entities decoded; null on an
     // unknown entity.
     const char* DecodedCopy(const char* start, size_t length);
+    // Writes the decoded bytes and a terminator to `out`, the tail of the
+    // arena's newest allocation, and returns the unused rest to the arena.
+    bool DecodeInto(char* out, const char* start, size_t length);
 
     XmlTokenizer tokenizer_;
     bool utf8_;
