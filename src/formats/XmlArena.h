@@ -55,9 +55,34 @@ public:
     // A zero-terminated copy of `length` bytes.
     char* CopyString(const char* text, size_t length) {
         char* copy = AllocateString(length);
-        std::memcpy(copy, text, length);
+        CopyBytes(copy, text, length);
         copy[length] = '\0';
         return copy;
+    }
+
+    // memcpy without the call for the short names and values that make up
+    // most of a document: overlapping moves cover 1 to 16 bytes, and nothing
+    // outside [from, from + length) is read.
+    static void CopyBytes(char* to, const char* from, size_t length) {
+        if (length >= 8 && length <= 16) {
+            uint64_t head, tail;
+            std::memcpy(&head, from, 8);
+            std::memcpy(&tail, from + length - 8, 8);
+            std::memcpy(to, &head, 8);
+            std::memcpy(to + length - 8, &tail, 8);
+        } else if (length >= 4 && length < 8) {
+            uint32_t head, tail;
+            std::memcpy(&head, from, 4);
+            std::memcpy(&tail, from + length - 4, 4);
+            std::memcpy(to, &head, 4);
+            std::memcpy(to + length - 4, &tail, 4);
+        } else if (length > 0 && length < 4) {
+            to[0] = from[0];
+            to[length / 2] = from[length / 2];
+            to[length - 1] = from[length - 1];
+        } else if (length > 0) {
+            std::memcpy(to, from, length);
+        }
     }
 
 private:

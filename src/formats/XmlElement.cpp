@@ -5,16 +5,17 @@
 #include "formats/XmlCharacters.h"
 #include "formats/XmlElementData.h"
 
-XmlElementData* NewElementData(XmlArena& arena, const char* name, bool declaration) {
+XmlElementData* NewElementData(XmlArena& arena, const char* name, size_t nameLength, bool declaration) {
     auto* data = new (arena.Allocate(sizeof(XmlElementData))) XmlElementData();
     data->name = name;
+    data->nameLength = nameLength;
     data->declaration = declaration;
     data->arena = &arena;
     return data;
 }
 
-XmlElementData* AppendChildData(XmlElementData& parent, const char* name, bool declaration) {
-    XmlElementData* child = NewElementData(*parent.arena, name, declaration);
+XmlElementData* AppendChildData(XmlElementData& parent, const char* name, size_t nameLength, bool declaration) {
+    XmlElementData* child = NewElementData(*parent.arena, name, nameLength, declaration);
     child->parent = &parent;
     child->refCount = 1;
     parent.order.Push(*parent.arena, OrderEntry(parent.children.count, XmlContentKind::Child));
@@ -65,8 +66,9 @@ XmlElement::~XmlElement() { LetGoOfNode(data_); }
 
 XmlElement XmlElement::CreateElement(const char* name, bool declaration) {
     auto* arena = new XmlArena();
-    const char* copy = name ? arena->CopyString(name, std::strlen(name)) : nullptr;
-    return XmlElement(NewElementData(*arena, copy, declaration));
+    size_t length = name ? std::strlen(name) : 0;
+    const char* copy = name ? arena->CopyString(name, length) : nullptr;
+    return XmlElement(NewElementData(*arena, copy, length, declaration));
 }
 
 XmlElement XmlElement::CreateDocument() { return CreateElement(nullptr); }

@@ -58,6 +58,7 @@ struct XmlArray {
 
 struct XmlElementData {
     const char* name = nullptr;
+    size_t nameLength = 0;
     bool declaration = false;
     XmlElementData* parent = nullptr;
     XmlArray<XmlElementData*> children;
@@ -71,11 +72,11 @@ struct XmlElementData {
 
 inline int OrderEntry(int index, XmlContentKind kind) { return index * 4 + static_cast<int>(kind); }
 
-// A node in `arena` that nothing holds yet; `name` must live in the arena
-// already.
-XmlElementData* NewElementData(XmlArena& arena, const char* name, bool declaration);
+// A node in `arena` that nothing holds yet; `name` (`nameLength` bytes, or
+// null) must live in the arena already.
+XmlElementData* NewElementData(XmlArena& arena, const char* name, size_t nameLength, bool declaration);
 // Appends a new child; the parent holds its reference.
-XmlElementData* AppendChildData(XmlElementData& parent, const char* name, bool declaration);
+XmlElementData* AppendChildData(XmlElementData& parent, const char* name, size_t nameLength, bool declaration);
 // Drops a parent's or a handle's reference. A node nothing holds any more
 // lets go of its children, whose parent links are cleared.
 void DropReference(XmlElementData* data);

@@ -28,14 +28,16 @@ struct XmlToken {
     XmlTokenType type = XmlTokenType::End;
     const char* start = nullptr;
     size_t length = 0;
-    int clearTag = 0;  // index into kClearTags for ClearOpen
+    int clearTag = 0;     // index into kClearTags for ClearOpen
+    bool entity = true;   // false when the text surely holds no "&"
 };
 
 // Byte classes: blanks; the bytes that end ordinary text (blanks, <, >, =,
 // / (only before >) and the terminating zero); the bytes that end quoted
-// text in double or single quotes (the quote, < and the terminating zero).
+// text in double or single quotes (the quote, < and the terminating zero);
+// the "&" that starts an entity.
 struct XmlByteClasses {
-    enum : uint8_t { kBlank = 1, kTextStop = 2, kDoubleQuoteStop = 4, kSingleQuoteStop = 8 };
+    enum : uint8_t { kBlank = 1, kTextStop = 2, kDoubleQuoteStop = 4, kSingleQuoteStop = 8, kAmpersand = 16 };
     uint8_t bits[256];
     constexpr XmlByteClasses() : bits() {
         for (const char* c = " \n\t\r"; *c; ++c) bits[static_cast<uint8_t>(*c)] = kBlank | kTextStop;
@@ -43,27 +45,56 @@ struct XmlByteClasses {
         bits[static_cast<uint8_t>('<')] |= kDoubleQuoteStop | kSingleQuoteStop;
         bits[static_cast<uint8_t>('"')] = kDoubleQuoteStop;
         bits[static_cast<uint8_t>('\'')] = kSingleQuoteStop;
+        bits[static_cast<uint8_t>('&')] = kAmpersand;
         bits[0] = kTextStop | kDoubleQuoteStop | kSingleQuoteStop;
     }
     bool Blank(char c) const { return bits[static_cast<uint8_t>(c)] & kBlank; }
     bool TextStop(char c) const { return bits[static_cast<uint8_t>(c)] & kTextStop; }
+
+    // The first byte at or after `p` in one of the classes of `stop`. Every
+    // class holds the terminating zero, so the scan never passes it; four
+    // bytes a round keep the loop overhead small.
+    const char* Find(const char* p, uint8_t stop) const {
+        for (;; p += 4) {
+            if (bits[static_cast<uint8_t>(p[0])] & stop) return p;
+            if (bits[static_cast<uint8_t>(p[1])] & stop) return p + 1;
+            if (bits[static_cast<uint8_t>(p[2])] & stop) return p + 2;
+            if (bits[static_cast<uint8_t>(p[3])] & stop) return p + 3;
+        }
+    }
     // End of the quoted text `p` starts: the closing quote, or the "<" or
-    // terminating zero that comes first.
-    const char* EndOfQuote(const char* p) const {
-        const uint8_t stop = *p == '"' ? kDoubleQuoteStop : kSingleQuoteStop;
-        ++p;
-        while (!(bits[static_cast<uint8_t>(*p)] & stop)) ++p;
-        return p;
+    // terminating zero that comes first. *entity tells whether an "&" was
+    // passed on the way.
+    const char* EndOfQuote(const char* p, bool* entity) const {
+        const uint8_t quote = *p == '"' ? kDoubleQuoteStop : kSingleQuoteStop;
+        p = Find(p + 1, quote | kAmpersand);
+        *entity = *p == '&';
+        return *entity ? Find(p, quote) : p;
     }
 };
 inline constexpr XmlByteClasses kXmlBytes;
+
+// For each byte, the set (bit i for kClearTags[i]) of clear openers whose
+// second byte it is in either letter case.
+struct XmlClearTagIndex {
+    uint8_t openers[256];
+    constexpr XmlClearTagIndex() : openers() {
+        for (int i = 0; i < kClearTagCount; ++i) {
+            char second = kClearTags[i].open[1];
+            openers[static_cast<uint8_t>(LowerAscii(second))] |= static_cast<uint8_t>(1 << i);
+            openers[static_cast<uint8_t>(second >= 'a' && second <= 'z' ? second - 32 : second)] |=
+                static_cast<uint8_t>(1 << i);
+        }
+    }
+};
+inline constexpr XmlClearTagIndex kClearTagsBySecondByte;
 
 class XmlTokenizer {
 public:
     // `text` holds `length` bytes followed by a zero byte.
     XmlTokenizer(const char* text, size_t length) : text_(text), end_(text + length), cursor_(text) {}
 
-    inline XmlToken Next();
+    __attribute__((always_inline)) inline XmlToken Next();
     // In element content: the text from the next non-blank byte up to the
     // last non-blank byte before the next "<" or the end, which is the run
     // the text-like tokens there (text, quoted text, ">", "=", "/>") would
@@ -82,33 +113,43 @@ public:
     size_t Offset() const { return static_cast<size_t>(cursor_ - text_); }
 
 private:
-    // Skips blanks; runs of spaces (indentation) eight at a time.
+    // Skips blanks; runs of spaces (indentation) up to eight at a time.
     const char* SkipBlanks(const char* p) const {
-        for (;;) {
+        // Most tokens follow their predecessor directly or after one space.
+        if (!kXmlBytes.Blank(*p)) return p;
+        if (!kXmlBytes.Blank(*++p)) return p;
+        while (end_ - p >= 8) {
             uint64_t word;
-            if (end_ - p >= 8 && (std::memcpy(&word, p, 8), word == 0x2020202020202020ull)) {
+            std::memcpy(&word, p, 8);
+            uint64_t other = word ^ 0x2020202020202020ull;
+            if (other == 0) {
                 p += 8;
-            } else if (kXmlBytes.Blank(*p)) {
-                ++p;
-            } else {
-                return p;
+                continue;
             }
+            // Leading spaces of the word (its low bytes), then the byte after.
+            p += __builtin_ctzll(other) / 8;
+            if (!kXmlBytes.Blank(*p)) return p;
+            ++p;
         }
+        while (kXmlBytes.Blank(*p)) ++p;
+        return p;
     }
 
     static const char* EndOfText(const char* p) {
         for (;;) {
-            while (!kXmlBytes.TextStop(*p)) ++p;
+            p = kXmlBytes.Find(p, XmlByteClasses::kTextStop);
             if (*p != '/' || p[1] == '>') return p;
             ++p;
         }
     }
 
-    // Index of the clear opener `p` starts with, or -1.
+    // Index of the clear opener `p` starts with, or -1. Only openers whose
+    // second byte matches are compared.
     static int ClearOpenerAt(const char* p) {
-        const char second = LowerAscii(p[1]);
-        for (int i = 0; i < kClearTagCount; ++i)
-            if (LowerAscii(kClearTags[i].open[1]) == second && StartsWithNoCase(p, kClearTags[i].open)) return i;
+        for (unsigned mask = kClearTagsBySecondByte.openers[static_cast<uint8_t>(p[1])]; mask; mask &= mask - 1) {
+            int i = __builtin_ctz(mask);
+            if (StartsWithNoCase(p, kClearTags[i].open)) return i;
+        }
         return -1;
     }
 
@@ -146,7 +187,7 @@ XmlToken XmlTokenizer::Next() {
         }
         case '"':
         case '\'': {
-            const char* q = kXmlBytes.EndOfQuote(p);
+            const char* q = kXmlBytes.EndOfQuote(p, &token.entity);
             if (*q == *p) {
                 token.type = XmlTokenType::QuotedText;
                 end = q + 1;
@@ -193,7 +234,7 @@ bool XmlTokenizer::PlainAttribute(XmlToken& name, XmlToken& value) {
     ++q;
     while (kXmlBytes.Blank(*q)) ++q;
     if (*q != '"' && *q != '\'') return false;
-    const char* r = kXmlBytes.EndOfQuote(q);
+    const char* r = kXmlBytes.EndOfQuote(q, &value.entity);
     if (*r != *q) return false;
     name.type = XmlTokenType::Text;
     name.start = p;

@@ -81,7 +81,8 @@ bool XmlTreeParser::OpenElement(bool declaration) {
     // every save.
     size_t length = WithoutQuestionMark(name.start, name.length, declaration);
     if (length == 0) length = name.length;
-    XmlElementData* element = AppendChildData(*open_.back(), arena_->CopyString(name.start, length), declaration);
+    XmlElementData* element =
+        AppendChildData(*open_.back(), arena_->CopyString(name.start, length), length, declaration);
     open_.push_back(element);
     inTag_ = true;
     attributeState_ = AttributeState::ExpectName;
@@ -119,10 +120,12 @@ bool XmlTreeParser::FinishElement() {
 // node matches nothing.
 bool XmlTreeParser::MatchesEndTag(const XmlElementData& element) const {
     if (!element.name) return false;
-    size_t length = std::strlen(element.name);
+    size_t length = element.nameLength;
     if (length > pendingEndTagLength_) return false;
-    for (size_t i = 0; i < length; ++i)
-        if (LowerAscii(pendingEndTag_[i]) != LowerAscii(element.name[i])) return false;
+    if (std::memcmp(pendingEndTag_, element.name, length) != 0) {
+        for (size_t i = 0; i < length; ++i)
+            if (LowerAscii(pendingEndTag_[i]) != LowerAscii(element.name[i])) return false;
+    }
     char next = pendingEndTag_[length];
     return IsXmlSpace(next) || next == '/' || next == '<' || next == '=' || next == '>';
 }
@@ -143,8 +146,7 @@ bool XmlTreeParser::ReadClearSection(const XmlToken& opener) {
     return true;
 }
 
-bool XmlTreeParser::StoreText() {
-    if (!runStart_) return true;
+bool XmlTreeParser::StoreRun() {
     const char* text = DecodedCopy(runStart_, static_cast<size_t>(runEnd_ - runStart_));
     runStart_ = runEnd_ = nullptr;
     if (!text) return Fail(XmlError::UnknownCharacterEntity);
@@ -216,10 +218,15 @@ bool XmlTreeParser::AddAttribute(const XmlToken& name, const XmlToken* value) {
     // Name and value side by side in one allocation, the value last so
     // decoding can give back what it does not use.
     char* copy = arena_->AllocateString(name.length + 1 + length);
-    std::memcpy(copy, name.start, name.length);
+    XmlArena::CopyBytes(copy, name.start, name.length);
     copy[name.length] = '\0';
     char* valueCopy = copy + name.length + 1;
-    if (!DecodeInto(valueCopy, start, length)) return Fail(XmlError::UnknownCharacterEntity);
+    if (!value->entity) {
+        XmlArena::CopyBytes(valueCopy, start, length);
+        valueCopy[length] = '\0';
+    } else if (!DecodeInto(valueCopy, start, length)) {
+        return Fail(XmlError::UnknownCharacterEntity);
+    }
     // Filled in place: a whole record built on the stack and copied in
     // stalls on the store forwarding of its two halves.
     XmlAttribute& attribute = attributes_.emplace_back();

@@ -36,8 +36,10 @@ private:
     // Pops the finished element and lets a pending end tag close ancestors.
     bool FinishElement();
     bool MatchesEndTag(const XmlElementData& element) const;
-    // Stores the pending text run, entity-decoded, in the current element.
-    bool StoreText();
+    // Stores the pending text run, if any, entity-decoded, in the current
+    // element.
+    bool StoreText() { return !runStart_ || StoreRun(); }
+    bool StoreRun();
     bool AddAttribute(const XmlToken& name, const XmlToken* value);
     void CommitAttributes();
     // Copies `length` bytes into the arena with entities decoded; null on an
