@@ -26,7 +26,7 @@ struct Document {
 
 std::vector<Document> LoadDocuments() {
     std::vector<Document> documents;
-    documents.push_back({"model-20MB", MakeXmlModelDocument(8, 4400)});
+    documents.push_back({"model-20MB", MakeXmlModelDocument(8, 4900)});
     const char* files[] = {
         "/usr/share/assimp/models/Collada/COLLADA.dae",
         "/usr/share/assimp/models/Collada/duck.dae",

@@ -6,8 +6,14 @@
 #include "formats/XmlElementData.h"
 
 XmlElementData* NewElementData(XmlArena& arena, const char* name, size_t nameLength, bool declaration) {
-    auto* data = new (arena.Allocate(sizeof(XmlElementData))) XmlElementData();
-    data->name = name;
+    char* memory = static_cast<char*>(arena.Allocate(sizeof(XmlElementData) + (name ? nameLength + 1 : 0)));
+    auto* data = new (memory) XmlElementData();
+    if (name) {
+        char* copy = memory + sizeof(XmlElementData);
+        XmlArena::CopyBytes(copy, name, nameLength);
+        copy[nameLength] = '\0';
+        data->name = copy;
+    }
     data->nameLength = nameLength;
     data->declaration = declaration;
     data->arena = &arena;
@@ -66,9 +72,7 @@ XmlElement::~XmlElement() { LetGoOfNode(data_); }
 
 XmlElement XmlElement::CreateElement(const char* name, bool declaration) {
     auto* arena = new XmlArena();
-    size_t length = name ? std::strlen(name) : 0;
-    const char* copy = name ? arena->CopyString(name, length) : nullptr;
-    return XmlElement(NewElementData(*arena, copy, length, declaration));
+    return XmlElement(NewElementData(*arena, name, name ? std::strlen(name) : 0, declaration));
 }
 
 XmlElement XmlElement::CreateDocument() { return CreateElement(nullptr); }

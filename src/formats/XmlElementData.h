@@ -51,7 +51,8 @@ struct XmlArray {
     // Replaces the contents with an exact-size copy of `source`.
     void Assign(XmlArena& arena, const T* source, int n) {
         items = n ? arena.AllocateArray<T>(static_cast<size_t>(n)) : nullptr;
-        if (n) std::memcpy(items, source, sizeof(T) * n);
+        // Element by element: the usual handful is quicker than a library call.
+        for (int i = 0; i < n; ++i) items[i] = source[i];
         count = capacity = n;
     }
 };
@@ -72,8 +73,8 @@ struct XmlElementData {
 
 inline int OrderEntry(int index, XmlContentKind kind) { return index * 4 + static_cast<int>(kind); }
 
-// A node in `arena` that nothing holds yet; `name` (`nameLength` bytes, or
-// null) must live in the arena already.
+// A node in `arena` that nothing holds yet, named with a copy of the
+// `nameLength` bytes at `name` (no name when null), kept right behind it.
 XmlElementData* NewElementData(XmlArena& arena, const char* name, size_t nameLength, bool declaration);
 // Appends a new child; the parent holds its reference.
 XmlElementData* AppendChildData(XmlElementData& parent, const char* name, size_t nameLength, bool declaration);

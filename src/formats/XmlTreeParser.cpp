@@ -81,8 +81,7 @@ bool XmlTreeParser::OpenElement(bool declaration) {
     // every save.
     size_t length = WithoutQuestionMark(name.start, name.length, declaration);
     if (length == 0) length = name.length;
-    XmlElementData* element =
-        AppendChildData(*open_.back(), arena_->CopyString(name.start, length), length, declaration);
+    XmlElementData* element = AppendChildData(*open_.back(), name.start, length, declaration);
     open_.push_back(element);
     inTag_ = true;
     attributeState_ = AttributeState::ExpectName;
