@@ -17,7 +17,6 @@
 #include "platform/GraphicsCore.h"
 #include "platform/Screenshot.h"
 #include "render/Camera.h"
-#include "render/FontManager.h"
 #include "render/Light.h"
 #include "render/LightManager.h"
 
@@ -40,7 +39,6 @@ GuiExample::GuiExample(const DemoOptions& exampleOptions) : options(exampleOptio
 
 void GuiExample::Init() {
     engine->Start(1024, 768, 24, !options.windowed, false);
-    if (gFontManager->GetFontCount() == 0) gFontManager->LoadFont("Data/Font/font.tga");
     engine->SetShowFps(true);
     gGraphicsCore->SetCaption("Heron Engine - GUI Example");
     gGraphicsCore->SetCursors("Data/MousePointer.png", "Data/Gui/dragCursor.png");

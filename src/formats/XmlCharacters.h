@@ -39,7 +39,7 @@ inline const char* NextCharacter(const char* p, const CharLengthTable& table) {
 inline bool IsXmlSpace(char c) { return c == ' ' || c == '\n' || c == '\t' || c == '\r'; }
 
 // ASCII lower case, independent of the locale.
-inline char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
+constexpr char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
 
 // Element and attribute names match without regard to letter case.
 bool NamesEqual(const char* a, const char* b);

@@ -5,30 +5,34 @@
 #include "formats/XmlCharacters.h"
 #include "formats/XmlElementData.h"
 
-XmlElementData* NewElementData(XmlArena& arena, const char* name, bool declaration) {
-    auto* data = new (arena.Allocate(sizeof(XmlElementData))) XmlElementData();
-    data->name = name;
+XmlElementData* NewElementData(XmlArena& arena, const char* name, size_t nameLength, bool declaration) {
+    char* memory = static_cast<char*>(arena.Allocate(sizeof(XmlElementData) + (name ? nameLength + 1 : 0)));
+    auto* data = new (memory) XmlElementData();
+    if (name) {
+        char* copy = memory + sizeof(XmlElementData);
+        XmlArena::CopyBytes(copy, name, nameLength);
+        copy[nameLength] = '\0';
+        data->name = copy;
+    }
+    data->nameLength = nameLength;
     data->declaration = declaration;
     data->arena = &arena;
-    arena.AddRef();
     return data;
 }
 
-XmlElementData* AppendChildData(XmlElementData& parent, const char* name, bool declaration) {
-    XmlElementData* child = NewElementData(*parent.arena, name, declaration);
+XmlElementData* AppendChildData(XmlElementData& parent, const char* name, size_t nameLength, bool declaration) {
+    XmlElementData* child = NewElementData(*parent.arena, name, nameLength, declaration);
     child->parent = &parent;
+    child->refCount = 1;
     parent.order.Push(*parent.arena, OrderEntry(parent.children.count, XmlContentKind::Child));
     parent.children.Push(*parent.arena, child);
     return child;
 }
 
-void AddReference(XmlElementData* data) {
-    if (data) ++data->refCount;
-}
-
 void DropReference(XmlElementData* data) {
-    if (!data || --data->refCount > 0) return;
+    if (--data->refCount > 0) return;
     // A worklist instead of recursion: a deep tree must not exhaust the stack.
+    // Nodes stay in the arena; only the links between them change.
     std::vector<XmlElementData*> dying{data};
     while (!dying.empty()) {
         XmlElementData* node = dying.back();
@@ -38,25 +42,37 @@ void DropReference(XmlElementData* data) {
             child->parent = nullptr;
             if (--child->refCount == 0) dying.push_back(child);
         }
-        XmlArena* arena = node->arena;
-        node->~XmlElementData();
-        arena->Release();
     }
 }
 
-XmlElement::XmlElement(XmlElementData* data) : data_(data) { AddReference(data_); }
+namespace {
 
-XmlElement::XmlElement(const XmlElement& other) : data_(other.data_) { AddReference(data_); }
+void HoldNode(XmlElementData* data) {
+    if (!data) return;
+    ++data->refCount;
+    data->arena->AddRef();
+}
 
-XmlElement::~XmlElement() { DropReference(data_); }
+void LetGoOfNode(XmlElementData* data) {
+    if (!data) return;
+    XmlArena* arena = data->arena;
+    // With the arena's last handle nobody can see the tree any more: the
+    // arena frees it whole, no links need clearing.
+    if (arena->References() > 1) DropReference(data);
+    arena->Release();
+}
+
+}  // namespace
+
+XmlElement::XmlElement(XmlElementData* data) : data_(data) { HoldNode(data_); }
+
+XmlElement::XmlElement(const XmlElement& other) : data_(other.data_) { HoldNode(data_); }
+
+XmlElement::~XmlElement() { LetGoOfNode(data_); }
 
 XmlElement XmlElement::CreateElement(const char* name, bool declaration) {
     auto* arena = new XmlArena();
-    const char* copy = name ? arena->CopyString(name, std::strlen(name)) : nullptr;
-    XmlElementData* data = NewElementData(*arena, copy, declaration);
-    XmlElement element(data);
-    DropReference(data);  // the handle now holds the only reference
-    return element;
+    return XmlElement(NewElementData(*arena, name, name ? std::strlen(name) : 0, declaration));
 }
 
 XmlElement XmlElement::CreateDocument() { return CreateElement(nullptr); }

@@ -5,10 +5,12 @@
 #include "formats/XmlArena.h"
 #include "formats/XmlElement.h"
 
-// The node behind an XmlElement handle. Everything it points at lives in its
-// tree's arena. The parent's `children` entry holds one reference of the
-// child; `order` lists children, texts and clear sections in document order
-// as index * 4 + kind (attributes come first and are not listed).
+// The node behind an XmlElement handle. The node and everything it points at
+// live in its tree's arena. `refCount` counts the handles on the node plus
+// one while a parent holds it; the arena counts the handles on all its nodes
+// and goes with the last. `order` lists children, texts and clear sections in
+// document order as index * 4 + kind (attributes come first and are not
+// listed).
 
 // A growable array in the arena; growth leaves the old block to the arena.
 template <typename T>
@@ -49,13 +51,15 @@ struct XmlArray {
     // Replaces the contents with an exact-size copy of `source`.
     void Assign(XmlArena& arena, const T* source, int n) {
         items = n ? arena.AllocateArray<T>(static_cast<size_t>(n)) : nullptr;
-        if (n) std::memcpy(items, source, sizeof(T) * n);
+        // Element by element: the usual handful is quicker than a library call.
+        for (int i = 0; i < n; ++i) items[i] = source[i];
         count = capacity = n;
     }
 };
 
 struct XmlElementData {
     const char* name = nullptr;
+    size_t nameLength = 0;
     bool declaration = false;
     XmlElementData* parent = nullptr;
     XmlArray<XmlElementData*> children;
@@ -63,17 +67,17 @@ struct XmlElementData {
     XmlArray<XmlClearSection> clears;
     XmlArray<XmlAttribute> attributes;
     XmlArray<int> order;
-    int refCount = 1;
+    int refCount = 0;
     XmlArena* arena = nullptr;
 };
 
 inline int OrderEntry(int index, XmlContentKind kind) { return index * 4 + static_cast<int>(kind); }
 
-// A node in `arena` with one reference (the caller's); `name` must live in
-// the arena already.
-XmlElementData* NewElementData(XmlArena& arena, const char* name, bool declaration);
+// A node in `arena` that nothing holds yet, named with a copy of the
+// `nameLength` bytes at `name` (no name when null), kept right behind it.
+XmlElementData* NewElementData(XmlArena& arena, const char* name, size_t nameLength, bool declaration);
 // Appends a new child; the parent holds its reference.
-XmlElementData* AppendChildData(XmlElementData& parent, const char* name, bool declaration);
-void AddReference(XmlElementData* data);
-// Drops a reference; at zero the node lets go of its children and arena.
+XmlElementData* AppendChildData(XmlElementData& parent, const char* name, size_t nameLength, bool declaration);
+// Drops a parent's or a handle's reference. A node nothing holds any more
+// lets go of its children, whose parent links are cleared.
 void DropReference(XmlElementData* data);

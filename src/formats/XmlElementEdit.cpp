@@ -43,7 +43,7 @@ void RemoveFromOrder(XmlElementData& data, XmlContentKind kind, int index) {
 XmlElement XmlElement::AddChild(const char* name, bool declaration, int position) {
     if (!data_) return XmlElement();
     XmlArena& arena = *data_->arena;
-    XmlElementData* child = NewElementData(arena, CopyInto(arena, name), declaration);
+    XmlElementData* child = NewElementData(arena, name, name ? std::strlen(name) : 0, declaration);
     child->parent = data_;
     int index = InsertInOrder(*data_, XmlContentKind::Child, position);
     data_->children.Insert(arena, index, child);

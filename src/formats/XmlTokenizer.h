@@ -1,41 +1,265 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#include "formats/XmlCharacters.h"
+#include "formats/XmlClearTags.h"
 
 // Splits XML text into the parser's tokens. Blanks (space, line feed, tab,
 // carriage return) before a token are skipped. Continuation bytes of UTF-8
 // characters can never be one of the ASCII delimiters, so scanning byte by
-// byte finds the same tokens as stepping whole characters.
+// byte finds the same tokens as stepping whole characters. Defined here so
+// the parser's loop can inline it: it runs once per token of every document.
 enum class XmlTokenType {
-    End,             // the terminating zero
-    ClearOpen,       // one of the clear-section openers
-    QuotedText,      // "..." or '...', quotes included
-    ShortHandClose,  // />
-    EndTagStart,     // </
+    End,               // the terminating zero
+    ClearOpen,         // one of the clear-section openers
+    QuotedText,        // "..." or '...', quotes included
+    ShortHandClose,    // />
+    EndTagStart,       // </
     DeclarationStart,  // <?
-    TagStart,        // <
-    Equals,          // =
-    TagEnd,          // >
-    Text,            // anything else, up to a blank, <, >, =, or />
+    TagStart,          // <
+    Equals,            // =
+    TagEnd,            // >
+    Text,              // anything else, up to a blank, <, >, =, or />
 };
 
 struct XmlToken {
     XmlTokenType type = XmlTokenType::End;
     const char* start = nullptr;
     size_t length = 0;
-    int clearTag = 0;  // index into kClearTags for ClearOpen
+    int clearTag = 0;     // index into kClearTags for ClearOpen
+    bool entity = true;   // false when the text surely holds no "&"
 };
+
+// Byte classes: blanks; the bytes that end ordinary text (blanks, <, >, =,
+// / (only before >) and the terminating zero); the bytes that end quoted
+// text in double or single quotes (the quote, < and the terminating zero);
+// the "&" that starts an entity.
+struct XmlByteClasses {
+    enum : uint8_t { kBlank = 1, kTextStop = 2, kDoubleQuoteStop = 4, kSingleQuoteStop = 8, kAmpersand = 16 };
+    uint8_t bits[256];
+    constexpr XmlByteClasses() : bits() {
+        for (const char* c = " \n\t\r"; *c; ++c) bits[static_cast<uint8_t>(*c)] = kBlank | kTextStop;
+        for (const char* c = "<>=/"; *c; ++c) bits[static_cast<uint8_t>(*c)] = kTextStop;
+        bits[static_cast<uint8_t>('<')] |= kDoubleQuoteStop | kSingleQuoteStop;
+        bits[static_cast<uint8_t>('"')] = kDoubleQuoteStop;
+        bits[static_cast<uint8_t>('\'')] = kSingleQuoteStop;
+        bits[static_cast<uint8_t>('&')] = kAmpersand;
+        bits[0] = kTextStop | kDoubleQuoteStop | kSingleQuoteStop;
+    }
+    bool Blank(char c) const { return bits[static_cast<uint8_t>(c)] & kBlank; }
+    bool TextStop(char c) const { return bits[static_cast<uint8_t>(c)] & kTextStop; }
+
+    // The first byte at or after `p` in one of the classes of `stop`. Every
+    // class holds the terminating zero, so the scan never passes it; four
+    // bytes a round keep the loop overhead small.
+    const char* Find(const char* p, uint8_t stop) const {
+        for (;; p += 4) {
+            if (bits[static_cast<uint8_t>(p[0])] & stop) return p;
+            if (bits[static_cast<uint8_t>(p[1])] & stop) return p + 1;
+            if (bits[static_cast<uint8_t>(p[2])] & stop) return p + 2;
+            if (bits[static_cast<uint8_t>(p[3])] & stop) return p + 3;
+        }
+    }
+    // End of the quoted text `p` starts: the closing quote, or the "<" or
+    // terminating zero that comes first. *entity tells whether an "&" was
+    // passed on the way.
+    const char* EndOfQuote(const char* p, bool* entity) const {
+        const uint8_t quote = *p == '"' ? kDoubleQuoteStop : kSingleQuoteStop;
+        p = Find(p + 1, quote | kAmpersand);
+        *entity = *p == '&';
+        return *entity ? Find(p, quote) : p;
+    }
+};
+inline constexpr XmlByteClasses kXmlBytes;
+
+// For each byte, the set (bit i for kClearTags[i]) of clear openers whose
+// second byte it is in either letter case.
+struct XmlClearTagIndex {
+    uint8_t openers[256];
+    constexpr XmlClearTagIndex() : openers() {
+        for (int i = 0; i < kClearTagCount; ++i) {
+            char second = kClearTags[i].open[1];
+            openers[static_cast<uint8_t>(LowerAscii(second))] |= static_cast<uint8_t>(1 << i);
+            openers[static_cast<uint8_t>(second >= 'a' && second <= 'z' ? second - 32 : second)] |=
+                static_cast<uint8_t>(1 << i);
+        }
+    }
+};
+inline constexpr XmlClearTagIndex kClearTagsBySecondByte;
 
 class XmlTokenizer {
 public:
-    // `text` must end with a zero byte.
-    explicit XmlTokenizer(const char* text) : text_(text), cursor_(text) {}
+    // `text` holds `length` bytes followed by a zero byte.
+    XmlTokenizer(const char* text, size_t length) : text_(text), end_(text + length), cursor_(text) {}
 
-    XmlToken Next();
+    __attribute__((always_inline)) inline XmlToken Next();
+    // In element content: the text from the next non-blank byte up to the
+    // last non-blank byte before the next "<" or the end, which is the run
+    // the text-like tokens there (text, quoted text, ">", "=", "/>") would
+    // make up one by one, since none of them reaches past a "<". Empty when
+    // a "<" or the end comes first.
+    inline XmlToken ContentText();
+
+    // Inside a start tag: reads `name="value"` (or with single quotes) when
+    // that is what comes next, the three tokens Text, Equals and QuotedText
+    // at once; otherwise leaves the cursor alone and answers false.
+    inline bool PlainAttribute(XmlToken& name, XmlToken& value);
+
     const char* Cursor() const { return cursor_; }
+    const char* End() const { return end_; }
     void MoveTo(const char* at) { cursor_ = at; }
     size_t Offset() const { return static_cast<size_t>(cursor_ - text_); }
 
 private:
+    // Skips blanks; runs of spaces (indentation) up to eight at a time.
+    const char* SkipBlanks(const char* p) const {
+        // Most tokens follow their predecessor directly or after one space.
+        if (!kXmlBytes.Blank(*p)) return p;
+        if (!kXmlBytes.Blank(*++p)) return p;
+        while (end_ - p >= 8) {
+            uint64_t word;
+            std::memcpy(&word, p, 8);
+            uint64_t other = word ^ 0x2020202020202020ull;
+            if (other == 0) {
+                p += 8;
+                continue;
+            }
+            // Leading spaces of the word (its low bytes), then the byte after.
+            p += __builtin_ctzll(other) / 8;
+            if (!kXmlBytes.Blank(*p)) return p;
+            ++p;
+        }
+        while (kXmlBytes.Blank(*p)) ++p;
+        return p;
+    }
+
+    static const char* EndOfText(const char* p) {
+        for (;;) {
+            p = kXmlBytes.Find(p, XmlByteClasses::kTextStop);
+            if (*p != '/' || p[1] == '>') return p;
+            ++p;
+        }
+    }
+
+    // Index of the clear opener `p` starts with, or -1. Only openers whose
+    // second byte matches are compared.
+    static int ClearOpenerAt(const char* p) {
+        for (unsigned mask = kClearTagsBySecondByte.openers[static_cast<uint8_t>(p[1])]; mask; mask &= mask - 1) {
+            int i = __builtin_ctz(mask);
+            if (StartsWithNoCase(p, kClearTags[i].open)) return i;
+        }
+        return -1;
+    }
+
     const char* text_;
+    const char* end_;
     const char* cursor_;
 };
+
+XmlToken XmlTokenizer::Next() {
+    const char* p = SkipBlanks(cursor_);
+    XmlToken token;
+    token.start = p;
+    const char* end = p + 1;
+    switch (*p) {
+        case '\0':
+            token.type = XmlTokenType::End;
+            end = p;
+            break;
+        case '<': {
+            int clear = ClearOpenerAt(p);
+            if (clear >= 0) {
+                token.type = XmlTokenType::ClearOpen;
+                token.clearTag = clear;
+                end = p + kClearTags[clear].openLength;
+            } else if (p[1] == '/') {
+                token.type = XmlTokenType::EndTagStart;
+                end = p + 2;
+            } else if (p[1] == '?') {
+                token.type = XmlTokenType::DeclarationStart;
+                end = p + 2;
+            } else {
+                token.type = XmlTokenType::TagStart;
+            }
+            break;
+        }
+        case '"':
+        case '\'': {
+            const char* q = kXmlBytes.EndOfQuote(p, &token.entity);
+            if (*q == *p) {
+                token.type = XmlTokenType::QuotedText;
+                end = q + 1;
+            } else {
+                // An unclosed quote is ordinary text starting at the quote.
+                token.type = XmlTokenType::Text;
+                end = EndOfText(p + 1);
+            }
+            break;
+        }
+        case '/':
+            if (p[1] == '>') {
+                token.type = XmlTokenType::ShortHandClose;
+                end = p + 2;
+            } else {
+                token.type = XmlTokenType::Text;
+                end = EndOfText(p + 1);
+            }
+            break;
+        case '=':
+            token.type = XmlTokenType::Equals;
+            break;
+        case '>':
+            token.type = XmlTokenType::TagEnd;
+            break;
+        default:
+            token.type = XmlTokenType::Text;
+            end = EndOfText(p + 1);
+            break;
+    }
+    token.length = static_cast<size_t>(end - p);
+    cursor_ = end;
+    return token;
+}
+
+bool XmlTokenizer::PlainAttribute(XmlToken& name, XmlToken& value) {
+    const char* p = SkipBlanks(cursor_);
+    // Only a byte that starts ordinary text on its own starts a name here.
+    if (kXmlBytes.TextStop(*p) || *p == '"' || *p == '\'') return false;
+    const char* q = EndOfText(p + 1);
+    const char* nameEnd = q;
+    while (kXmlBytes.Blank(*q)) ++q;
+    if (*q != '=') return false;
+    ++q;
+    while (kXmlBytes.Blank(*q)) ++q;
+    if (*q != '"' && *q != '\'') return false;
+    const char* r = kXmlBytes.EndOfQuote(q, &value.entity);
+    if (*r != *q) return false;
+    name.type = XmlTokenType::Text;
+    name.start = p;
+    name.length = static_cast<size_t>(nameEnd - p);
+    value.type = XmlTokenType::QuotedText;
+    value.start = q;
+    value.length = static_cast<size_t>(r + 1 - q);
+    cursor_ = r + 1;
+    return true;
+}
+
+XmlToken XmlTokenizer::ContentText() {
+    const char* p = SkipBlanks(cursor_);
+    XmlToken token;
+    token.type = XmlTokenType::Text;
+    token.start = p;
+    if (*p == '<' || p == end_) {
+        cursor_ = p;
+        return token;
+    }
+    const char* stop = static_cast<const char*>(std::memchr(p, '<', static_cast<size_t>(end_ - p)));
+    if (!stop) stop = end_;
+    const char* last = stop;
+    while (kXmlBytes.Blank(last[-1])) --last;
+    token.length = static_cast<size_t>(last - p);
+    cursor_ = stop;
+    return token;
+}

@@ -31,6 +31,19 @@ bool XmlTreeParser::Parse(XmlElementData& top) {
     arena_ = top.arena;
     open_.push_back(&top);
     for (;;) {
+        if (!inTag_) {
+            XmlToken text = tokenizer_.ContentText();
+            if (text.length) {
+                if (!runStart_) runStart_ = text.start;
+                runEnd_ = text.start + text.length;
+            }
+        } else if (attributeState_ == AttributeState::ExpectName) {
+            // The common name="value" shape in one step; anything else goes
+            // through the token states below.
+            XmlToken name, value;
+            while (tokenizer_.PlainAttribute(name, value))
+                if (!AddAttribute(name, &value)) return false;
+        }
         XmlToken token = tokenizer_.Next();
         if (token.type == XmlTokenType::End && !inTag_) {
             // Elements still open at the end lack their end tag; a pending
@@ -55,9 +68,8 @@ bool XmlTreeParser::ContentToken(const XmlToken& token) {
         case XmlTokenType::ClearOpen:
             return StoreText() && ReadClearSection(token);
         default:
-            // Text, quoted text and stray ">", "=" or "/>" all make up text.
-            if (!runStart_) runStart_ = token.start;
-            runEnd_ = token.start + token.length;
+            // Text, quoted text and stray ">", "=" or "/>" make up the text
+            // run, which ContentText has taken whole before this token.
             return true;
     }
 }
@@ -69,7 +81,7 @@ bool XmlTreeParser::OpenElement(bool declaration) {
     // every save.
     size_t length = WithoutQuestionMark(name.start, name.length, declaration);
     if (length == 0) length = name.length;
-    XmlElementData* element = AppendChildData(*open_.back(), arena_->CopyString(name.start, length), declaration);
+    XmlElementData* element = AppendChildData(*open_.back(), name.start, length, declaration);
     open_.push_back(element);
     inTag_ = true;
     attributeState_ = AttributeState::ExpectName;
@@ -107,10 +119,12 @@ bool XmlTreeParser::FinishElement() {
 // node matches nothing.
 bool XmlTreeParser::MatchesEndTag(const XmlElementData& element) const {
     if (!element.name) return false;
-    size_t length = std::strlen(element.name);
+    size_t length = element.nameLength;
     if (length > pendingEndTagLength_) return false;
-    for (size_t i = 0; i < length; ++i)
-        if (LowerAscii(pendingEndTag_[i]) != LowerAscii(element.name[i])) return false;
+    if (std::memcmp(pendingEndTag_, element.name, length) != 0) {
+        for (size_t i = 0; i < length; ++i)
+            if (LowerAscii(pendingEndTag_[i]) != LowerAscii(element.name[i])) return false;
+    }
     char next = pendingEndTag_[length];
     return IsXmlSpace(next) || next == '/' || next == '<' || next == '=' || next == '>';
 }
@@ -131,8 +145,7 @@ bool XmlTreeParser::ReadClearSection(const XmlToken& opener) {
     return true;
 }
 
-bool XmlTreeParser::StoreText() {
-    if (!runStart_) return true;
+bool XmlTreeParser::StoreRun() {
     const char* text = DecodedCopy(runStart_, static_cast<size_t>(runEnd_ - runStart_));
     runStart_ = runEnd_ = nullptr;
     if (!text) return Fail(XmlError::UnknownCharacterEntity);
@@ -189,24 +202,35 @@ bool XmlTreeParser::TagToken(const XmlToken& token) {
 
 bool XmlTreeParser::AddAttribute(const XmlToken& name, const XmlToken* value) {
     bool declaration = open_.back()->declaration;
-    XmlAttribute attribute;
-    if (value) {
-        const char* start = value->start;
-        size_t length = value->length;
-        if (value->type == XmlTokenType::QuotedText) {
-            ++start;
-            length -= 2;
-        }
-        length = WithoutQuestionMark(start, length, declaration);
-        attribute.value = DecodedCopy(start, length);
-        if (!attribute.value) return Fail(XmlError::UnknownCharacterEntity);
-        attribute.name = arena_->CopyString(name.start, name.length);
-    } else {
+    if (!value) {
         size_t length = WithoutQuestionMark(name.start, name.length, declaration);
-        if (length == 0) return true;
-        attribute.name = arena_->CopyString(name.start, length);
+        if (length > 0) attributes_.push_back({arena_->CopyString(name.start, length), nullptr});
+        return true;
     }
-    attributes_.push_back(attribute);
+    const char* start = value->start;
+    size_t length = value->length;
+    if (value->type == XmlTokenType::QuotedText) {
+        ++start;
+        length -= 2;
+    }
+    length = WithoutQuestionMark(start, length, declaration);
+    // Name and value side by side in one allocation, the value last so
+    // decoding can give back what it does not use.
+    char* copy = arena_->AllocateString(name.length + 1 + length);
+    XmlArena::CopyBytes(copy, name.start, name.length);
+    copy[name.length] = '\0';
+    char* valueCopy = copy + name.length + 1;
+    if (!value->entity) {
+        XmlArena::CopyBytes(valueCopy, start, length);
+        valueCopy[length] = '\0';
+    } else if (!DecodeInto(valueCopy, start, length)) {
+        return Fail(XmlError::UnknownCharacterEntity);
+    }
+    // Filled in place: a whole record built on the stack and copied in
+    // stalls on the store forwarding of its two halves.
+    XmlAttribute& attribute = attributes_.emplace_back();
+    attribute.name = copy;
+    attribute.value = valueCopy;
     return true;
 }
 
@@ -218,9 +242,28 @@ void XmlTreeParser::CommitAttributes() {
 
 const char* XmlTreeParser::DecodedCopy(const char* start, size_t length) {
     char* copy = arena_->AllocateString(length);
+    return DecodeInto(copy, start, length) ? copy : nullptr;
+}
+
+bool XmlTreeParser::DecodeInto(char* out, const char* start, size_t length) {
+    // Most values and texts hold no entity: copy them straight, short ones
+    // byte by byte, long ones with the library's wide copies.
+    bool plain = true;
+    if (length < 64) {
+        for (size_t i = 0; i < length && plain; ++i) {
+            out[i] = start[i];
+            plain = start[i] != '&';
+        }
+    } else if ((plain = !std::memchr(start, '&', length))) {
+        std::memcpy(out, start, length);
+    }
+    if (plain) {
+        out[length] = '\0';
+        return true;
+    }
     size_t decoded = 0;
-    if (!DecodeEntities(start, length, utf8_, copy, &decoded)) return nullptr;
-    copy[decoded] = '\0';
-    arena_->ShrinkLast(copy + decoded + 1);
-    return copy;
+    if (!DecodeEntities(start, length, utf8_, out, &decoded)) return false;
+    out[decoded] = '\0';
+    arena_->ShrinkLast(out + decoded + 1);
+    return true;
 }

@@ -14,7 +14,8 @@
 // a declaration has no end tag.
 class XmlTreeParser {
 public:
-    XmlTreeParser(const char* text, bool utf8) : tokenizer_(text), utf8_(utf8) {}
+    // `text` holds `length` bytes followed by a zero byte.
+    XmlTreeParser(const char* text, size_t length, bool utf8) : tokenizer_(text, length), utf8_(utf8) {}
 
     // False on an error from 2 up; the warning MissingEndTag still succeeds.
     bool Parse(XmlElementData& top);
@@ -35,13 +36,18 @@ private:
     // Pops the finished element and lets a pending end tag close ancestors.
     bool FinishElement();
     bool MatchesEndTag(const XmlElementData& element) const;
-    // Stores the pending text run, entity-decoded, in the current element.
-    bool StoreText();
+    // Stores the pending text run, if any, entity-decoded, in the current
+    // element.
+    bool StoreText() { return !runStart_ || StoreRun(); }
+    bool StoreRun();
     bool AddAttribute(const XmlToken& name, const XmlToken* value);
     void CommitAttributes();
     // Copies `length` bytes into the arena with entities decoded; null on an
     // unknown entity.
     const char* DecodedCopy(const char* start, size_t length);
+    // Writes the decoded bytes and a terminator to `out`, the tail of the
+    // arena's newest allocation, and returns the unused rest to the arena.
+    bool DecodeInto(char* out, const char* start, size_t length);
 
     XmlTokenizer tokenizer_;
     bool utf8_;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "formats/FileData.h"
@@ -64,7 +65,7 @@ XmlElement ParseText(const char* lpXML, const char* tag, XmlParseResult* pResult
         return XmlElement();
     }
     XmlElement top = XmlElement::CreateDocument();
-    XmlTreeParser parser(lpXML, ParserOptions().Utf8());
+    XmlTreeParser parser(lpXML, std::strlen(lpXML), ParserOptions().Utf8());
     parser.Parse(*top.Data());
     result.error = parser.Error();
     if (result.error != XmlError::None) LineAndColumn(lpXML, parser.ErrorOffset(), result);

@@ -16,7 +16,6 @@
 #include "gui/WindowManager.h"
 #include "platform/EventManager.h"
 #include "platform/GraphicsCore.h"
-#include "render/FontManager.h"
 
 namespace gui_test {
 
@@ -51,11 +50,6 @@ inline std::string WriteFrames(const std::string& name, uint32_t w, uint32_t h,
     for (size_t i = 0; i < colours.size(); ++i)
         WritePicture(name + std::to_string(i + 1) + ".png", w, h, colours[i]);
     return Folder() + name;
-}
-
-// Tooltips and texts print with font 1: the engine's own font sheet.
-inline void EnsureFont() {
-    if (gFontManager->GetFontCount() == 0) gFontManager->LoadFont("Data/Font/font.tga");
 }
 
 inline void DropEvents() {

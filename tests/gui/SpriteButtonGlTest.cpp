@@ -4,6 +4,7 @@
 #include "gui/SpriteButton.h"
 #include "gui/Window.h"
 #include "render/Font.h"
+#include "render/FontManager.h"
 
 using namespace gui_test;
 
@@ -15,7 +16,6 @@ const Colour kGrey{40, 40, 40}, kRed{255, 0, 0}, kDarkRed{128, 0, 0}, kBlue{0, 0
 class SpriteButtonTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        EnsureFont();
         window = new Window(100, 100, 400, 300, WritePicture("grey.png", 16, 16, kGrey), true, 1.0f, 15, 1,
                             false);
         window->SetVisible(true);

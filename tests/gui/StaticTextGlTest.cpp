@@ -4,6 +4,7 @@
 #include "gui/StaticText.h"
 #include "gui/Window.h"
 #include "render/Font.h"
+#include "render/FontManager.h"
 
 using namespace gui_test;
 
@@ -33,7 +34,6 @@ Lit LitPixels(int x0, int y0, int x1, int y1, bool (*expected)(Rgb)) {
 class StaticTextTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        EnsureFont();
         MoveMouse(5, 700);
         window = new Window(100, 100, 400, 300, WritePicture("black.png", 16, 16, {0, 0, 0}), true, 1.0f, 15,
                             1, false);

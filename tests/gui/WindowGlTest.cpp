@@ -5,6 +5,7 @@
 #include "gui/SpriteButton.h"
 #include "gui/Window.h"
 #include "render/Font.h"
+#include "render/FontManager.h"
 
 using namespace gui_test;
 
@@ -15,7 +16,6 @@ const Colour kBlack{0, 0, 0}, kGrey{40, 40, 40}, kRed{255, 0, 0}, kGreen{0, 255,
 class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        EnsureFont();
         MoveMouse(5, 700);
     }
     Window* AddWindow(int left, int top, int right, int bottom, const std::string& picture, bool fit) {

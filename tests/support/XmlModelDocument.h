@@ -4,7 +4,7 @@
 
 // Writes an engine XML model document: two materials and `objects` objects,
 // each a strip of `quadsPerObject` quads (vertices with every attribute,
-// faces alternating triangles and quads). Sizes grow by about 1.2 KB per
+// faces alternating triangles and quads). Sizes grow by about 510 bytes per
 // quad, so tests use small ones and benchmarks tens of megabytes.
 inline std::string MakeXmlModelDocument(int objects, int quadsPerObject) {
     std::string xml = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<HeronModelFormat>\n";
