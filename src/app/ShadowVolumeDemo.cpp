@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <string>
 
 #include <GL/glew.h>
 #include <SDL.h>
@@ -12,22 +13,32 @@
 #include "platform/GraphicsCore.h"
 #include "platform/Screenshot.h"
 #include "render/Camera.h"
+#include "render/Font.h"
+#include "render/FontManager.h"
 #include "render/Light.h"
 #include "render/LightManager.h"
+#include "render/Texture.h"
 #include "scene/GameObjectManager.h"
 
 ShadowVolumeDemo::ShadowVolumeDemo(const DemoOptions& demoOptions) : options(demoOptions) {}
 
-ShadowVolumeDemo::~ShadowVolumeDemo() = default;
+ShadowVolumeDemo::~ShadowVolumeDemo() {
+    delete logo;
+    logo = nullptr;
+}
 
 void ShadowVolumeDemo::Init() {
     engine->Start(1024, 768, 24, !options.windowed, false);
     gGraphicsCore->ShowSystemCursor(true);
+    gGraphicsCore->SetCursor("Data/MousePointer.png");
     engine->SetShowFps(true);
     gGraphicsCore->SetCaption("Heron Engine - Shadow Volume Demo");
     gGraphicsCore->SetStencilShadows(true);
     gGameObjectManager->SetShowShadowVolumes(false);
     gGameObjectManager->SetShowBoundingBoxes(false);
+    logo = new Texture(std::string("Data/Logo/e3dlogo.png"));
+    logo->x = 1022.0f - logo->GetWidth();
+    logo->y = 766.0f - logo->GetHeight();
     light = new Light;
     light->SetPosition(400.0f, 250.0f, 5.0f, 0.0f);
     gLightManager->Add(light);
@@ -94,6 +105,26 @@ void ShadowVolumeDemo::RenderFrame() {
     glLoadIdentity();
     gCamera->Look();
     engine->UpdateFrame();
+    // The camera's view is still on the model-view stack: the overlay starts
+    // from pixels, as in the engine's own overlay.
+    gGraphicsCore->Begin2D();
+    glLoadIdentity();
+    logo->DrawAtPosition(1.0f, 0.0f, 1.0f, 1.0f, 1.0f, 1.0f);
+    gGraphicsCore->End2D();
+    DrawHud();
+}
+
+void ShadowVolumeDemo::DrawHud() const {
+    const float r = 0.8f, g = 0.5f, b = 0.2f;
+    gFontManager->GetFont(1)->PrintColored(350, 10, 2, 0.7f, 0.5f, 0.2f,
+                                           "Stencil Shadow Volume Demo with dynamic lightning");
+    int vertexTotal = gGameObjectManager->GetVertexTotal();
+    gFontManager->GetFont(1)->PrintColored(1, 30, 0, r, g, b, "Number of vertices: %d", vertexTotal);
+    gFontManager->GetFont(1)->PrintColored(1, 60, 0, r, g, b, "Press q to change wireframe mode");
+    gFontManager->GetFont(1)->PrintColored(1, 80, 0, r, g, b,
+                                           "Move light position with LEFT/RIGHT/UP and DOWN arrow");
+    gFontManager->GetFont(1)->PrintColored(1, 100, 0, r, g, b,
+                                           "SPACE - Enable/Disable drawing Object level Bounding Boxes");
 }
 
 void ShadowVolumeDemo::ReportFrameTimes(long frameCount, double seconds) const {

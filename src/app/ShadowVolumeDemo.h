@@ -3,6 +3,7 @@
 #include "app/DemoOptions.h"
 
 class Light;
+class Texture;
 
 // "Stencil Shadow Volume Demo with dynamic lightning": a lit scene whose
 // objects cast stencil shadows from a light the arrow keys move.
@@ -17,6 +18,7 @@ public:
 
 private:
     void RenderFrame();
+    void DrawHud() const;
     // True when the user asked to quit on this frame's event.
     bool HandleKeys();
     // The arrow keys move the light by 15 units per held key and frame.
@@ -24,6 +26,8 @@ private:
     void ReportFrameTimes(long frameCount, double seconds) const;
 
     DemoOptions options;
+    // Drawn 2 pixels from the lower right corner.
+    Texture* logo = nullptr;
     float bounceStep = 0.01f;
     // Owned by the LightManager once added.
     Light* light = nullptr;

@@ -16,6 +16,7 @@
 #include "platform/GraphicsCore.h"
 #include "render/Camera.h"
 #include "render/CameraManager.h"
+#include "render/Font.h"
 #include "render/FontManager.h"
 #include "render/LightManager.h"
 #include "render/ShaderManager.h"
@@ -139,6 +140,7 @@ void Engine::Start(int32_t width, int32_t height, int32_t bitsPerPixel, bool ful
     std::printf("Detected Renderer: %s\n", gGraphicsCore->GetRenderer());
     std::printf("Detected OpenGL version: %s\n", gGraphicsCore->GetVersion());
     gShaderManager->LoadBuiltIns();
+    gFontManager->LoadFont("Data/Font/font.tga");
     std::fflush(stdout);
 }
 
@@ -147,7 +149,11 @@ void Engine::UpdateFrame() {
     gGraphicsCore->Begin2D();
     glLoadIdentity();
     if (gGraphicsCore->customCursor) gGraphicsCore->DrawCursor();
-    if (showFps) gUtils->UpdateFps();
+    if (showFps) {
+        gUtils->UpdateFps();
+        int fps = gUtils->GetFps();
+        gFontManager->GetFont(1)->Print(3, 5, 0, "Current FPS: %d", fps);
+    }
     gCameraManager->Apply();
     if (gGraphicsCore->perspectiveMode) gGraphicsCore->End2D();
 }

@@ -7,7 +7,9 @@
 #include <SDL.h>
 
 #include "engine/Registry.h"
+#include "formats/TextureReaderChoice.h"
 #include "platform/GraphicsCore.h"
+#include "render/ImageTextures.h"
 
 void Utils::UpdateFps() {
     float now = SDL_GetTicks() * 0.001f;
@@ -25,6 +27,26 @@ void Utils::UpdateFps() {
         SDL_WM_SetCaption(caption.c_str(), nullptr);
         frameCount = 0.0f;
     }
+}
+
+uint32_t Utils::LoadTexture(const char* path) {
+    switch (ChooseTextureReader(path)) {
+    case TextureReader::Bmp:
+        return LoadBmpTexture(path);
+    case TextureReader::Pcx:
+        return LoadPcxTexture(path);
+    case TextureReader::Dds:
+        return LoadDdsTexture(path);
+    case TextureReader::Jpeg:
+        return LoadJpegTexture(path, 1);
+    case TextureReader::SdlImage:
+        break;
+    }
+    return LoadSdlImageTexture(path);
+}
+
+uint32_t Utils::LoadSdlBmpTexture(const char* path) {
+    return ::LoadSdlBmpTexture(path);
 }
 
 void Utils::DrawCube(float x, float y, float z) {

@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdint>
 
-// Frame timing and the frame-rate caption, plus immediate-mode drawing aids
-// for debugging.
+// Frame timing and the frame-rate caption, texture loading by file name, and
+// immediate-mode drawing aids for debugging.
 class Utils {
 public:
     // Called once per frame while the engine shows its frame rate.
@@ -11,6 +11,11 @@ public:
     // Seconds between the two latest UpdateFps calls.
     double GetFrameInterval() const { return frameInterval; }
     const char* GetFpsText() const { return fpsText; }
+
+    // A texture for a model skin or material map, read by the reader the
+    // format words in the file name pick; 0 when it cannot be read.
+    uint32_t LoadTexture(const char* path);
+    uint32_t LoadSdlBmpTexture(const char* path);
 
     void DrawCube(float x, float y, float z);
     void DrawGrid(float x, float y, float z);

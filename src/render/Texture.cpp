@@ -1,9 +1,6 @@
 #include "render/Texture.h"
 
-#include <cstdint>
 #include <cstdio>
-#include <cstring>
-#include <vector>
 
 #include <GL/glu.h>
 #include <SDL.h>
@@ -12,27 +9,8 @@
 #include "engine/Registry.h"
 #include "render/ShaderManager.h"
 #include "render/ShaderProgram.h"
+#include "render/SurfacePixels.h"
 #include "render/TextureManager.h"
-
-namespace {
-// SDL_image hands out surfaces in whatever layout the file had: palettes,
-// BGR order, rows padded to four bytes. GL gets tightly packed R, G, B(, A).
-SDL_Surface* ToPackedBytes(SDL_Surface* surface, bool withAlpha) {
-#if SDL_BYTEORDER == SDL_LIL_ENDIAN
-    const Uint32 r = 0x000000FF, g = 0x0000FF00, b = 0x00FF0000, a = 0xFF000000;
-#else
-    const Uint32 r = withAlpha ? 0xFF000000 : 0x00FF0000, g = withAlpha ? 0x00FF0000 : 0x0000FF00,
-                 b = withAlpha ? 0x0000FF00 : 0x000000FF, a = 0x000000FF;
-#endif
-    SDL_Surface* packed = SDL_CreateRGBSurface(SDL_SWSURFACE, surface->w, surface->h,
-                                               withAlpha ? 32 : 24, r, g, b, withAlpha ? a : 0);
-    if (!packed) return nullptr;
-    // Copy alpha as it is instead of blending the image onto nothing.
-    SDL_SetAlpha(surface, 0, 255);
-    SDL_BlitSurface(surface, nullptr, packed, nullptr);
-    return packed;
-}
-}  // namespace
 
 Texture::Texture(const std::string& path, float alphaValue) {
     Load(path);
@@ -54,10 +32,10 @@ bool Texture::Load(const std::string& path) {
 }
 
 void Texture::Upload(SDL_Surface* surface) {
-    const bool withAlpha = surface->format->Amask != 0;
-    SDL_Surface* packed = ToPackedBytes(surface, withAlpha);
+    SurfacePixels packed;
+    bool ok = packed.Pack(surface);
     SDL_FreeSurface(surface);
-    if (!packed) {
+    if (!ok) {
         std::printf("Failed to load the image: %s, Error: %s\n", name.c_str(), SDL_GetError());
         name.clear();
         return;
@@ -68,22 +46,12 @@ void Texture::Upload(SDL_Surface* surface) {
     glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    width = static_cast<float>(packed->w);
-    height = static_cast<float>(packed->h);
-
-    const GLenum format = withAlpha ? GL_RGBA : GL_RGB;
-    const size_t rowBytes = static_cast<size_t>(packed->w) * (withAlpha ? 4 : 3);
-    std::vector<uint8_t> pixels(rowBytes * static_cast<size_t>(packed->h));
-    SDL_LockSurface(packed);
-    // SDL pads rows to four bytes; GL gets them without the padding.
-    for (int row = 0; row < packed->h; ++row)
-        std::memcpy(pixels.data() + rowBytes * static_cast<size_t>(row),
-                    static_cast<const uint8_t*>(packed->pixels) + packed->pitch * row, rowBytes);
-    SDL_UnlockSurface(packed);
-    SDL_FreeSurface(packed);
+    width = static_cast<float>(packed.width);
+    height = static_cast<float>(packed.height);
+    const GLenum format = packed.withAlpha ? GL_RGBA : GL_RGB;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    gluBuild2DMipmaps(GL_TEXTURE_2D, static_cast<GLint>(format), static_cast<GLint>(width),
-                      static_cast<GLint>(height), format, GL_UNSIGNED_BYTE, pixels.data());
+    gluBuild2DMipmaps(GL_TEXTURE_2D, static_cast<GLint>(format), packed.width, packed.height, format,
+                      GL_UNSIGNED_BYTE, packed.bytes.data());
     if (gTextureManager) gTextureManager->Register(this);
 }
 

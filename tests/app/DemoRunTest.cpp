@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -99,7 +100,30 @@ TEST(DemoRun, PrintsTheBootstrapAndEndsAfterTheGivenFrames) {
     EXPECT_TRUE(StartsWith(lines[at + 1], "Detected Renderer: ")) << lines[at + 1];
     EXPECT_TRUE(StartsWith(lines[at + 2], "Detected OpenGL version: ")) << lines[at + 2];
 
-    ASSERT_GE(lines.size(), 2u);
+    // Then the engine's start-up resources and the demo's own pictures.
+    const std::vector<std::string> loading = {
+        "",
+        "-------------========= Loading built in shaders ==========------------",
+        "",
+        "Loading simple texture shader...",
+        "Loading simple color shader...",
+        "Loading heightmap texture shader...",
+        "Loading Directional Per Pixel Diffuse lightning shader...",
+        "Loading Directional Per Vertex Diffuse lightning shader...",
+        "Loading Point Per Pixel lightning shader...",
+        "Loading Spot Per Pixel lightning shader...",
+        "Loading Toon shader...",
+        "Loading vertex diffuse light with texture shader...",
+        "Loading pixel diffuse light with texture shader...",
+        "",
+        "Loading Font: Data/Font/font.tga",
+        "Loading Texture: Data/MousePointer.png",
+    };
+    at += 3;
+    ASSERT_GE(lines.size(), at + loading.size());
+    for (size_t i = 0; i < loading.size(); ++i) EXPECT_EQ(lines[at + i], loading[i]) << "line " << at + i;
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Loading Texture: Data/Logo/e3dlogo.png"), lines.end());
+
     EXPECT_EQ(lines[lines.size() - 2], "Screenshot written: " + screenshot);
     EXPECT_TRUE(StartsWith(lines.back(), "Frames: 30, mean frame time: ")) << lines.back();
     std::ifstream png(screenshot, std::ios::binary);

@@ -53,6 +53,31 @@ TEST(Engine, FrameWithoutFpsLeavesTheFrameCounterAlone) {
     EXPECT_GT(gUtils->GetFrameInterval(), 0.0);
 }
 
+namespace {
+// Pixels of the top-left corner where the frame-rate line goes that are not black.
+int LitPixelsOfTheFpsLine() {
+    int lit = 0;
+    for (int y = 5; y < 21; y += 2)
+        for (int x = 3; x < 160; x += 2) {
+            Rgb p = ReadPixel(x, y);
+            if (p.r + p.g + p.b > 300) ++lit;
+        }
+    return lit;
+}
+}  // namespace
+
+TEST(Engine, FrameDrawsTheFrameRateLineOnlyWhenAsked) {
+    Engine* engine = GlTestEnvironment::GetEngine();
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    engine->UpdateFrame();
+    EXPECT_EQ(LitPixelsOfTheFpsLine(), 0);
+    engine->SetShowFps(true);
+    engine->UpdateFrame();
+    EXPECT_GT(LitPixelsOfTheFpsLine(), 20);
+    engine->SetShowFps(false);
+}
+
 TEST(Engine, FrameLeavesTheMatrixStacksAsItFoundThem) {
     Engine* engine = GlTestEnvironment::GetEngine();
     GLint projection = 0, modelview = 0;

@@ -196,3 +196,18 @@ TEST(BmpReader, EveryTruncationIsRefused) {
         }
     }
 }
+
+TEST(BmpReader, AgreesWithImageMagickOnAssimpTestModels) {
+    ImageMagick magick;
+    std::vector<std::filesystem::path> files = ThirdPartyFiles(".bmp");
+    if (!magick.Found() || files.empty()) GTEST_SKIP() << "convert or assimp-testmodels is not installed";
+    TempFolder folder;
+    for (const auto& path : files) {
+        std::vector<uint8_t> bytes = ReadBytes(path);
+        ImageData image;
+        ASSERT_TRUE(DecodeBmp(bytes.data(), bytes.size(), image).Ok()) << path;
+        std::string copy = folder.File("third-party.bmp");
+        std::filesystem::copy_file(path, copy, std::filesystem::copy_options::overwrite_existing);
+        EXPECT_EQ(FlipRows(image.pixels, size_t(image.width) * 3), magick.Decode(copy, "rgb")) << path;
+    }
+}

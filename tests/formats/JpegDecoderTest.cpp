@@ -323,3 +323,41 @@ TEST(JpegDecoder, EveryTruncationOfABuiltFileIsRefused) {
     for (size_t n = 0; n + 2 < full.size(); ++n)
         EXPECT_FALSE(Decode(std::vector<uint8_t>(full.begin(), full.begin() + long(n)), image).Ok()) << n;
 }
+
+namespace {
+// The frame marker of a JPEG file: 0xC0 for baseline, others for the kinds refused.
+int FrameMarker(const std::vector<uint8_t>& bytes) {
+    for (size_t i = 2; i + 1 < bytes.size(); ++i)
+        if (bytes[i] == 0xFF && bytes[i + 1] >= 0xC0 && bytes[i + 1] <= 0xCF && bytes[i + 1] != 0xC4 &&
+            bytes[i + 1] != 0xC8 && bytes[i + 1] != 0xCC)
+            return bytes[i + 1];
+    return -1;
+}
+}  // namespace
+
+TEST(JpegDecoder, DecodesTheBaselineFilesOfAssimpTestModels) {
+    JpegTools tools;
+    std::vector<std::filesystem::path> files = ThirdPartyFiles(".jpg");
+    if (!tools.Found() || files.empty()) GTEST_SKIP() << "djpeg or assimp-testmodels is not installed";
+    TempFolder folder;
+    int baseline = 0;
+    for (const auto& path : files) {
+        std::vector<uint8_t> bytes = ReadBytes(path);
+        ImageData image;
+        auto result = Decode(bytes, image);
+        if (FrameMarker(bytes) != 0xC0) {
+            EXPECT_EQ(result.error, JpegError::Unsupported) << path;
+            continue;
+        }
+        ++baseline;
+        ASSERT_TRUE(result.Ok()) << path << ": " << JpegErrorText(result.error);
+        std::string copy = folder.File("third-party.jpg");
+        std::filesystem::copy_file(path, copy, std::filesystem::copy_options::overwrite_existing);
+        int width = 0, height = 0;
+        std::vector<uint8_t> reference = tools.Reference(copy, width, height);
+        ASSERT_EQ(width, image.width) << path;
+        ASSERT_EQ(height, image.height) << path;
+        EXPECT_GE(Psnr(image.pixels, reference), 40.0) << path;
+    }
+    EXPECT_GT(baseline, 10);
+}

@@ -156,3 +156,26 @@ TEST(TgaReader, EveryTruncationIsRefused) {
         EXPECT_FALSE(Decode(cut, image).Ok()) << n;
     }
 }
+
+// True-colour TGA files of assimp-testmodels decode as ImageMagick decodes
+// them; the kinds the engine does not read are refused, never misread.
+TEST(TgaReader, AgreesWithImageMagickOnAssimpTestModels) {
+    ImageMagick magick;
+    std::vector<std::filesystem::path> files = ThirdPartyFiles(".tga");
+    if (!magick.Found() || files.empty()) GTEST_SKIP() << "convert or assimp-testmodels is not installed";
+    TempFolder folder;
+    int decoded = 0;
+    for (const auto& path : files) {
+        TgaImage image;
+        if (!Decode(ReadBytes(path), image).Ok()) continue;
+        ++decoded;
+        std::string copy = folder.File("third-party.tga");
+        std::filesystem::copy_file(path, copy, std::filesystem::copy_options::overwrite_existing);
+        // -auto-orient: ImageMagick shows bottom-up files as stored otherwise.
+        std::string raw = copy + ".raw";
+        std::string map = image.bytesPerPixel == 4 ? "rgba" : "rgb";
+        ASSERT_TRUE(magick.Convert(ShellQuote(copy) + " -auto-orient -depth 8 " + ShellQuote(map + ":" + raw)));
+        EXPECT_EQ(FlipRows(image.pixels, size_t(image.width) * image.bytesPerPixel), ReadBytes(raw)) << path;
+    }
+    EXPECT_GT(decoded, 0);
+}

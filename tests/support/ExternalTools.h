@@ -1,6 +1,7 @@
 #pragma once
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -63,3 +64,17 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+// Every file of a kind under Debian's assimp-testmodels: pictures nobody here wrote.
+inline std::vector<std::filesystem::path> ThirdPartyFiles(const std::string& extension) {
+    std::vector<std::filesystem::path> files;
+    const std::filesystem::path root = "/usr/share/assimp/models";
+    std::error_code error;
+    for (auto it = std::filesystem::recursive_directory_iterator(root, error);
+         !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
+        std::string name = it->path().extension().string();
+        for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (it->is_regular_file() && name == extension) files.push_back(it->path());
+    }
+    return files;
+}
