@@ -38,13 +38,7 @@ void GameObjectManager::Render() {
         RenderUnshadowed();
         return;
     }
-    for (GameObject3D* object : objects) {
-        if (!object->IsActive()) continue;
-        object->UpdateVisibility();
-        if (!object->CastsShadow()) continue;
-        if (lightMoved) object->SetShadowDirty(true);
-        if (object->IsVisible()) object->UpdateShadowVolume();
-    }
+    UpdateObjects();
 
     glDepthMask(GL_TRUE);
     glEnable(GL_LIGHTING);
@@ -68,6 +62,16 @@ void GameObjectManager::Render() {
         for (GameObject3D* object : objects)
             if (object->CastsShadow() && object->IsActive()) object->DrawShadowVolume();
     lightMoved = false;
+}
+
+void GameObjectManager::UpdateObjects() {
+    for (GameObject3D* object : objects) {
+        if (!object->IsActive()) continue;
+        object->UpdateVisibility();
+        if (!object->CastsShadow()) continue;
+        if (lightMoved) object->SetShadowDirty(true);
+        if (object->IsVisible()) object->UpdateShadowVolume();
+    }
 }
 
 void GameObjectManager::RenderUnshadowed() {

@@ -35,6 +35,10 @@ public:
     // Leaves lighting and GL_LIGHT0 on, depth writes on with GL_LEQUAL, the
     // stencil test and blending off, and the modelview matrix as it was.
     void Render();
+    // Render's opening step, on its own: the frustum test of every active
+    // object, then the shadow rebuild of every visible caster that is dirty
+    // or, after a light move, of every visible caster.
+    void UpdateObjects();
     // A depth-texture shadow map from light number 1 (which must exist):
     // the scene dimly lit, then fully lit where the light's depth image
     // does not hide it.
