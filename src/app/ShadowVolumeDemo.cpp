@@ -91,6 +91,15 @@ void ShadowVolumeDemo::BuildScene() {
     }
 }
 
+void ShadowVolumeDemo::Bounce() {
+    // Both turns are tested before the step, strictly, so the figure
+    // overshoots each end by at most one step.
+    if (bouncingObject->GetPosition().z > 25.0f) bounceStep = -bounceStep;
+    if (bouncingObject->GetPosition().z < -10.0f) bounceStep = -bounceStep;
+    Vector3 p = bouncingObject->GetPosition();
+    bouncingObject->SetPosition(p.x, p.y, p.z + bounceStep);
+}
+
 void ShadowVolumeDemo::Run() {
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
@@ -103,6 +112,7 @@ void ShadowVolumeDemo::Run() {
             Screenshot::SaveBackBuffer(options.screenshot, gGraphicsCore->GetWidth(),
                                        gGraphicsCore->GetHeight());
         SDL_GL_SwapBuffers();
+        Bounce();
         MoveLightByKeys();
         if (HandleKeys() || lastFrame) break;
     }

@@ -20,6 +20,8 @@ public:
 private:
     // The two figures and four meshes, handed to the GameObjectManager.
     void BuildScene();
+    // Moves the r2d2 figure along z between 25 and -10, a step per frame.
+    void Bounce();
     void RenderFrame();
     void DrawHud() const;
     // True when the user asked to quit on this frame's event.
