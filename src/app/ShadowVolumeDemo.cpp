@@ -18,6 +18,7 @@
 #include "render/Light.h"
 #include "render/LightManager.h"
 #include "render/Texture.h"
+#include "scene/GameObject3D.h"
 #include "scene/GameObjectManager.h"
 
 ShadowVolumeDemo::ShadowVolumeDemo(const DemoOptions& demoOptions) : options(demoOptions) {}
@@ -33,6 +34,7 @@ void ShadowVolumeDemo::Init() {
     gGraphicsCore->SetCursor("Data/MousePointer.png");
     engine->SetShowFps(true);
     gGraphicsCore->SetCaption("Heron Engine - Shadow Volume Demo");
+    BuildScene();
     gGraphicsCore->SetStencilShadows(true);
     gGameObjectManager->SetShowShadowVolumes(false);
     gGameObjectManager->SetShowBoundingBoxes(false);
@@ -47,6 +49,57 @@ void ShadowVolumeDemo::Init() {
     gCamera->SetViewPoint(-79.71f, -68.35f, -66.366f);
 }
 
+void ShadowVolumeDemo::BuildScene() {
+    standingObject = new GameObject3D;
+    standingObject->LoadMd2("Data/Models/MD2/vader/tris.md2", "Data/Models/MD2/vader/DarthVader.pcx");
+    standingObject->SetPosition(-15.0f, -21.8f, 20.0f);
+    standingObject->SetRotation(0.0f);
+    standingObject->SetCastsShadow(true);
+    standingObject->SetScale(0.35f, 0.35f, 0.35f);
+    gGameObjectManager->Add(standingObject);
+
+    bouncingObject = new GameObject3D;
+    bouncingObject->LoadMd2("Data/Models/MD2/r2d2/tris.md2", "Data/Models/MD2/r2d2/r2d2.pcx");
+    bouncingObject->SetPosition(20.0f, -25.4f, 20.0f);
+    bouncingObject->SetRotation(270.0f);
+    bouncingObject->SetCastsShadow(true);
+    bouncingObject->SetScale(0.2f, 0.2f, 0.2f);
+    gGameObjectManager->Add(bouncingObject);
+
+    // The rings, the surroundings (which only receive shadows) and two blocks.
+    struct Mesh {
+        const char* file;
+        bool castsShadow;
+        float position[3];
+        float scale[3];
+        bool turned;
+    };
+    const Mesh meshes[] = {
+        {"Data/Models/demo/3anuloid.3DS", true, {0, 0, 0}, {2, 2, 2}, false},
+        {"Data/Models/demo/26_okolie.3DS", false, {0, 0, 0}, {5, 9, 5}, false},
+        {"Data/Models/demo/kocka.3DS", true, {0, -26, 0}, {10, 8, 15}, false},
+        {"Data/Models/demo/kocka.3DS", true, {-45, -23, -15}, {5, 15, 6}, true},
+    };
+    for (const Mesh& m : meshes) {
+        GameObject3D* object = new GameObject3D;
+        object->Load3ds("Data/Models/demo/", m.file, false);
+        object->SetCastsShadow(m.castsShadow);
+        object->SetPosition(m.position[0], m.position[1], m.position[2]);
+        object->SetScale(m.scale[0], m.scale[1], m.scale[2]);
+        if (m.turned) object->SetRotation(90.0f);
+        gGameObjectManager->Add(object);
+    }
+}
+
+void ShadowVolumeDemo::Bounce() {
+    // Both turns are tested before the step, strictly, so the figure
+    // overshoots each end by at most one step.
+    if (bouncingObject->GetPosition().z > 25.0f) bounceStep = -bounceStep;
+    if (bouncingObject->GetPosition().z < -10.0f) bounceStep = -bounceStep;
+    Vector3 p = bouncingObject->GetPosition();
+    bouncingObject->SetPosition(p.x, p.y, p.z + bounceStep);
+}
+
 void ShadowVolumeDemo::Run() {
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
@@ -59,6 +112,7 @@ void ShadowVolumeDemo::Run() {
             Screenshot::SaveBackBuffer(options.screenshot, gGraphicsCore->GetWidth(),
                                        gGraphicsCore->GetHeight());
         SDL_GL_SwapBuffers();
+        Bounce();
         MoveLightByKeys();
         if (HandleKeys() || lastFrame) break;
     }

@@ -2,6 +2,7 @@
 #include "app/CApp.h"
 #include "app/DemoOptions.h"
 
+class GameObject3D;
 class Light;
 class Texture;
 
@@ -17,6 +18,10 @@ public:
     void Exit() override {}
 
 private:
+    // The two figures and four meshes, handed to the GameObjectManager.
+    void BuildScene();
+    // Moves the r2d2 figure along z between 25 and -10, a step per frame.
+    void Bounce();
     void RenderFrame();
     void DrawHud() const;
     // True when the user asked to quit on this frame's event.
@@ -28,6 +33,9 @@ private:
     DemoOptions options;
     // Drawn 2 pixels from the lower right corner.
     Texture* logo = nullptr;
+    // Owned by the GameObjectManager once added.
+    GameObject3D* bouncingObject = nullptr;
+    GameObject3D* standingObject = nullptr;
     float bounceStep = 0.01f;
     // Owned by the LightManager once added.
     Light* light = nullptr;

@@ -146,6 +146,7 @@ void Engine::Start(int32_t width, int32_t height, int32_t bitsPerPixel, bool ful
 
 void Engine::UpdateFrame() {
     gEventManager->Pump();
+    gGameObjectManager->Render();
     gGraphicsCore->Begin2D();
     glLoadIdentity();
     gWindowManager->DrawAll();

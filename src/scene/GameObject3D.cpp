@@ -1,0 +1,120 @@
+#include "scene/GameObject3D.h"
+
+#include "engine/Registry.h"
+#include "render/Camera.h"
+#include "render/LightManager.h"
+#include "scene/Frustum.h"
+#include "scene/Md2Model.h"
+#include "scene/Model3ds.h"
+
+namespace {
+const Vector3 kNoPlace;
+}  // namespace
+
+GameObject3D::~GameObject3D() {
+    delete md2Model;
+    delete model3ds;
+}
+
+template <typename Action>
+void GameObject3D::Dispatch(Action action) const {
+    // The XML kind (0) dispatches to xmlModel once that model kind exists.
+    if (kind == XmlKind) return;
+    if (kind == Md2Kind) {
+        if (md2Model) action(*md2Model);
+    } else if (model3ds) {
+        action(*model3ds);
+    }
+}
+
+void GameObject3D::LoadMd2(const char* modelPath, const char* skinPath) {
+    delete md2Model;
+    md2Model = new Md2Model;
+    md2Model->Load(modelPath, skinPath);
+    kind = Md2Kind;
+}
+
+void GameObject3D::Load3ds(const char* folder, const char* fileName, bool flag) {
+    delete model3ds;
+    model3ds = new Model3ds;
+    model3ds->Load(folder, fileName, flag);
+    kind = ThreeDsKind;
+}
+
+void GameObject3D::Draw(bool textured) {
+    Dispatch([&](auto& model) { model.Draw(textured); });
+}
+
+void GameObject3D::SetPosition(float x, float y, float z) {
+    shadowDirty = true;
+    Dispatch([&](auto& model) { model.SetPosition(x, y, z); });
+}
+
+const Vector3& GameObject3D::GetPosition() const {
+    const Vector3* position = &kNoPlace;
+    Dispatch([&](const auto& model) { position = &model.GetPosition(); });
+    return *position;
+}
+
+void GameObject3D::SetScale(float x, float y, float z) {
+    shadowDirty = true;
+    Dispatch([&](auto& model) { model.SetScale(x, y, z); });
+}
+
+void GameObject3D::SetRotation(float angleDegrees) {
+    shadowDirty = true;
+    Dispatch([&](auto& model) { model.SetRotation(angleDegrees); });
+}
+
+void GameObject3D::UpdateShadowVolume() {
+    if (!shadowDirty) return;
+    Vector3 light = gLightManager ? gLightManager->GetLightPosition(1) : Vector3(0.0f, 100.0f, 0.0f);
+    Dispatch([&](auto& model) { model.BuildShadowVolume(light.x, light.y, light.z); });
+    shadowDirty = kind == Md2Kind;
+}
+
+void GameObject3D::UpdateVisibility() {
+    const Frustum* frustum = gCamera ? gCamera->GetFrustum() : nullptr;
+    if (!frustum) return;
+    const Vector3& lo = GetBoundsMin();
+    const Vector3& hi = GetBoundsMax();
+    visible = frustum->BoxInFrustum(lo.x, lo.y, lo.z, hi.x, hi.y, hi.z) != Frustum::BoxOutside;
+}
+
+void GameObject3D::DrawShadowVolume() {
+    Dispatch([](const auto& model) { model.DrawShadowVolume(); });
+}
+
+void GameObject3D::RenderShadowVolumeToStencil() {
+    Dispatch([](const auto& model) { model.RenderShadowVolumeToStencil(); });
+}
+
+void GameObject3D::DrawBoundingBox() {
+    Dispatch([](const auto& model) { model.DrawBoundingBox(); });
+}
+
+const Vector3& GameObject3D::GetBoundsMin() const {
+    const Vector3* bound = &kNoPlace;
+    Dispatch([&](const auto& model) { bound = &model.GetBoundsMin(); });
+    return *bound;
+}
+
+const Vector3& GameObject3D::GetBoundsMax() const {
+    const Vector3* bound = &kNoPlace;
+    Dispatch([&](const auto& model) { bound = &model.GetBoundsMax(); });
+    return *bound;
+}
+
+int32_t GameObject3D::GetVertexCount() const {
+    int32_t count = 0;
+    Dispatch([&](const auto& model) { count = model.GetVertexCount(); });
+    return count;
+}
+
+void GameObject3D::SetAnimation(int32_t index) {
+    if (kind == Md2Kind && md2Model) md2Model->SetAnimation(index);
+}
+
+void GameObject3D::SetAnimationSpeed(float framesPerSecond) {
+    if (kind == Md2Kind && md2Model) md2Model->SetAnimationSpeed(framesPerSecond);
+}
