@@ -105,7 +105,7 @@ TEST_F(XmlTest, ChildOutlivesItsDocument) {
 class XmlSaveTest : public XmlTest {
 protected:
     std::string Saved(const XmlElement& node, const char* encoding) {
-        std::string path = testing::TempDir() + "saved.xml";
+        std::string path = TempPath("saved.xml");
         EXPECT_EQ(node.SaveToFile(path.c_str(), encoding, false), XmlError::None);
         return ReadTempFile(path);
     }

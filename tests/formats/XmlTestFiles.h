@@ -7,9 +7,19 @@
 
 #include "formats/xmlParser.h"
 
+// A path in the test temporary folder of the running test's own: tests run
+// in parallel and must not share files.
+inline std::string TempPath(const std::string& name) {
+    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+    std::string prefix = test ? std::string(test->test_suite_name()) + "." + test->name() + "-" : "";
+    for (char& c : prefix)
+        if (c == '/') c = '_';
+    return testing::TempDir() + prefix + name;
+}
+
 // Writes `bytes` to a file in the test temporary folder and answers its path.
 inline std::string WriteTempFile(const std::string& name, const std::string& bytes) {
-    std::string path = testing::TempDir() + name;
+    std::string path = TempPath(name);
     FILE* file = std::fopen(path.c_str(), "wb");
     EXPECT_NE(file, nullptr) << path;
     if (file) {
