@@ -10,6 +10,8 @@ bool DemoOptions::Parse(int argc, char** argv, DemoOptions& options, std::string
         bool hasValue = i + 1 < argc;
         if (std::strcmp(arg, "--windowed") == 0) {
             options.windowed = true;
+        } else if (std::strcmp(arg, "--no-shadows") == 0) {
+            options.noShadows = true;
         } else if (std::strcmp(arg, "--frames") == 0 && hasValue) {
             char* end = nullptr;
             errno = 0;
@@ -23,7 +25,7 @@ bool DemoOptions::Parse(int argc, char** argv, DemoOptions& options, std::string
             options.screenshot = argv[++i];
         } else {
             error = std::string("unknown or incomplete argument \"") + arg +
-                    "\"; usage: [--windowed] [--frames N] [--screenshot FILE]";
+                    "\"; usage: [--windowed] [--no-shadows] [--frames N] [--screenshot FILE]";
             return false;
         }
     }

@@ -5,6 +5,8 @@
 // screen until the user quits.
 struct DemoOptions {
     bool windowed = false;
+    // Draw the scene lit but without its stencil shadows (for comparisons).
+    bool noShadows = false;
     // Leave the main loop after this many frames; 0 runs until quit.
     long frames = 0;
     // Write the last frame as a PNG here before leaving; empty for none.

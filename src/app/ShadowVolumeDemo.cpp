@@ -35,7 +35,7 @@ void ShadowVolumeDemo::Init() {
     engine->SetShowFps(true);
     gGraphicsCore->SetCaption("Heron Engine - Shadow Volume Demo");
     BuildScene();
-    gGraphicsCore->SetStencilShadows(true);
+    gGraphicsCore->SetStencilShadows(!options.noShadows);
     gGameObjectManager->SetShowShadowVolumes(false);
     gGameObjectManager->SetShowBoundingBoxes(false);
     logo = new Texture(std::string("Data/Logo/e3dlogo.png"));

@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "ImageMagick.h"
 #include "RunProgram.h"
 
 namespace {
@@ -18,7 +21,7 @@ ProgramRun StartDemo(const std::vector<std::string>& args, const std::string& ou
 TEST(DemoRun, PrintsTheBootstrapAndEndsAfterTheGivenFrames) {
     std::string screenshot = std::string(HERON_RUN_DIR) + "/test-screenshot.png";
     std::remove(screenshot.c_str());
-    ProgramRun run = StartDemo({"--frames", "30", "--screenshot", screenshot}, "demo-frames.out");
+    ProgramRun run = StartDemo({"--frames", "40", "--screenshot", screenshot}, "demo-frames.out");
     ASSERT_GT(run.pid, 0);
     ASSERT_EQ(WaitForExit(run.pid, std::chrono::seconds(60)), 0);
 
@@ -108,4 +111,145 @@ TEST(DemoRun, RefusesAnUnknownArgument) {
     ProgramRun run = StartDemo({"--bogus"}, "demo-bogus.out");
     ASSERT_GT(run.pid, 0);
     EXPECT_EQ(WaitForExit(run.pid, std::chrono::seconds(30)), 2);
+}
+
+namespace {
+// One finished run of the demo: its last frame as packed RGB, top row first.
+struct Frame {
+    std::vector<uint8_t> rgb;
+    int Brightness(size_t pixel) const { return rgb[3 * pixel] + rgb[3 * pixel + 1] + rgb[3 * pixel + 2]; }
+    size_t Pixels() const { return rgb.size() / 3; }
+};
+
+// Runs the demo for `frames` frames and reads its screenshot back with
+// ImageMagick. `keys`, when given, are pressed with xdotool once the window is up.
+Frame RunAndCapture(const std::string& name, std::vector<std::string> args, const std::string& keys = "") {
+    std::string screenshot = std::string(HERON_RUN_DIR) + "/" + name + ".png";
+    std::remove(screenshot.c_str());
+    args.insert(args.end(), {"--screenshot", screenshot});
+    ProgramRun run = StartDemo(args, name + ".out");
+    EXPECT_GT(run.pid, 0);
+    if (!keys.empty()) {
+        EXPECT_EQ(std::system("timeout 30 xdotool search --sync --name 'Heron Engine - Shadow Volume Demo' > /dev/null"), 0);
+        // Let start-up finish and the frames run, so the key lands on a running loop.
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        EXPECT_EQ(std::system(("xdotool " + keys).c_str()), 0);
+    }
+    EXPECT_EQ(WaitForExit(run.pid, std::chrono::seconds(120)), 0) << name;
+    if (!keys.empty()) std::system("xdotool keyup Left keyup q keyup space 2> /dev/null");
+    Frame frame;
+    frame.rgb = ImageMagick().Decode(screenshot, "rgb");
+    EXPECT_EQ(frame.rgb.size(), 1024u * 768u * 3u) << name;
+    return frame;
+}
+
+bool HaveTools() {
+    return HaveXdotool() && ImageMagick().Found();
+}
+
+// Pixels darkened to less than three quarters of the unshadowed frame's.
+std::vector<bool> ShadowMask(const Frame& shadowed, const Frame& unshadowed) {
+    std::vector<bool> mask(shadowed.Pixels());
+    for (size_t p = 0; p < mask.size(); ++p)
+        mask[p] = unshadowed.Brightness(p) > 60 && shadowed.Brightness(p) * 4 < unshadowed.Brightness(p) * 3;
+    return mask;
+}
+
+size_t Differing(const std::vector<bool>& a, const std::vector<bool>& b) {
+    size_t count = 0;
+    for (size_t p = 0; p < a.size(); ++p) count += a[p] != b[p];
+    return count;
+}
+
+// Pixels of a rectangle that satisfy a test on (r, g, b).
+template <typename Test>
+size_t CountIn(const Frame& frame, int left, int top, int right, int bottom, Test test) {
+    size_t count = 0;
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x) {
+            const uint8_t* p = &frame.rgb[3 * (size_t(y) * 1024 + size_t(x))];
+            count += test(p[0], p[1], p[2]);
+        }
+    return count;
+}
+
+class DemoFrames : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (!HaveTools()) return;
+        shadowed = new Frame(RunAndCapture("demo-shadowed", {"--frames", "40"}));
+        unshadowed = new Frame(RunAndCapture("demo-unshadowed", {"--no-shadows", "--frames", "40"}));
+    }
+    static void TearDownTestSuite() {
+        delete shadowed;
+        delete unshadowed;
+    }
+    void SetUp() override {
+        if (!HaveTools()) GTEST_SKIP() << "xdotool or ImageMagick's convert is not installed";
+    }
+    static Frame* shadowed;
+    static Frame* unshadowed;
+};
+Frame* DemoFrames::shadowed = nullptr;
+Frame* DemoFrames::unshadowed = nullptr;
+}  // namespace
+
+TEST_F(DemoFrames, ShadowsDarkenTheLitSceneToHalf) {
+    std::vector<double> ratios;
+    std::vector<bool> mask = ShadowMask(*shadowed, *unshadowed);
+    for (size_t p = 0; p < mask.size(); ++p)
+        if (mask[p]) ratios.push_back(double(shadowed->Brightness(p)) / unshadowed->Brightness(p));
+    ASSERT_GT(ratios.size(), 5000u) << "hardly any shadow on screen";
+    std::nth_element(ratios.begin(), ratios.begin() + long(ratios.size() / 2), ratios.end());
+    EXPECT_NEAR(ratios[ratios.size() / 2], 0.5, 0.06);
+}
+
+TEST_F(DemoFrames, HudTextAndLogoStandWhereTheyBelong) {
+    auto orange = [](int r, int g, int b) { return r > 120 && r > g + 30 && g > b + 20; };
+    // The title at (350, 10) in the bold set, the help lines down the left edge.
+    EXPECT_GT(CountIn(*shadowed, 350, 10, 940, 26, orange), 300u);
+    EXPECT_GT(CountIn(*shadowed, 0, 60, 640, 116, orange), 500u);
+    EXPECT_EQ(CountIn(*shadowed, 960, 10, 1024, 26, orange), 0u);
+    // The logo: 2 pixels from the right and bottom edges, nothing of it beyond.
+    auto light = [](int r, int g, int b) { return r + g + b > 500; };
+    EXPECT_GT(CountIn(*shadowed, 770, 704, 1022, 766, light), 500u);
+    EXPECT_EQ(CountIn(*shadowed, 1022, 0, 1024, 768, light), 0u);
+}
+
+TEST_F(DemoFrames, HeldArrowKeyMovesTheShadows) {
+    Frame again = RunAndCapture("demo-again", {"--frames", "40"});
+    Frame moved = RunAndCapture("demo-light-moved", {"--frames", "40"}, "keydown Left");
+    std::vector<bool> before = ShadowMask(*shadowed, *unshadowed);
+    size_t unchanged = Differing(before, ShadowMask(again, *unshadowed));
+    size_t changed = Differing(before, ShadowMask(moved, *unshadowed));
+    std::printf("shadow pixels that differ: %zu between two runs, %zu with the light moved\n", unchanged, changed);
+    EXPECT_GT(changed, 4 * unchanged + 5000);
+}
+
+TEST_F(DemoFrames, QGivesWireframeAndSpaceTheBoundingBoxes) {
+    // The clear colour (0.1 grey) shows wherever nothing was filled.
+    auto clearColour = [](int r, int g, int b) { return r == g && g == b && r >= 25 && r <= 26; };
+    Frame wire = RunAndCapture("demo-wireframe", {"--frames", "40"}, "key q");
+    size_t clearNormally = CountIn(*shadowed, 0, 120, 1024, 700, clearColour);
+    size_t clearInWireframe = CountIn(wire, 0, 120, 1024, 700, clearColour);
+    std::printf("clear-colour pixels: %zu filled, %zu wireframe\n", clearNormally, clearInWireframe);
+    EXPECT_GT(clearInWireframe, clearNormally + 200000);
+
+    // The boxes' lines are drawn in a half-transparent red: they push red up
+    // without blue, unlike the figures' animation, which changes all three.
+    Frame again = RunAndCapture("demo-again", {"--frames", "40"});
+    Frame boxes = RunAndCapture("demo-boxes", {"--frames", "40"}, "key space");
+    auto reddened = [](const Frame& base, const Frame& frame) {
+        size_t count = 0;
+        for (size_t p = 0; p < base.Pixels(); ++p) {
+            int dr = frame.rgb[3 * p] - base.rgb[3 * p];
+            int db = frame.rgb[3 * p + 2] - base.rgb[3 * p + 2];
+            count += dr > 25 && dr > db + 20;
+        }
+        return count;
+    };
+    size_t noise = reddened(*shadowed, again);
+    size_t withBoxes = reddened(*shadowed, boxes);
+    std::printf("reddened pixels: %zu between two runs, %zu with bounding boxes\n", noise, withBoxes);
+    EXPECT_GT(withBoxes, 3 * noise + 2000);
 }
