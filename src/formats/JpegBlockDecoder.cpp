@@ -5,20 +5,27 @@
 
 namespace {
 
+// Natural (row-major) position of each zig-zag index.
+constexpr uint8_t kZigZag[64] = {
+    0,  1,  8,  16, 9,  2,  3,  10, 17, 24, 32, 25, 18, 11, 4,  5,  12, 19, 26, 33, 40, 48,
+    41, 34, 27, 20, 13, 6,  7,  14, 21, 28, 35, 42, 49, 56, 57, 50, 43, 36, 29, 22, 15, 23,
+    30, 37, 44, 51, 58, 59, 52, 45, 38, 31, 39, 46, 53, 60, 61, 54, 47, 55, 62, 63};
+
 // v read as n bits: values with the top bit clear are the negative half.
 inline int32_t Extend(int32_t v, int n) { return (n == 0 || (v >> (n - 1))) ? v : v - ((1 << n) - 1); }
 
 }  // namespace
 
 JpegError DecodeJpegBlock(JpegBitReader& bits, const JpegHuffmanTable& dc, const JpegHuffmanTable& ac,
-                          int32_t& predictor, int32_t coefficients[64], int& last) {
+                          const uint16_t quant[64], int32_t& predictor, int32_t coefficients[64], int& last) {
     bits.Ensure32();
     const int dcSymbol = dc.Decode(bits);
     if (dcSymbol < 0) return JpegError::BadData;
     const int dcSize = dcSymbol & 15;
     predictor += Extend(bits.Receive(dcSize), dcSize);
     if (predictor < -32768 || predictor > 32767) return JpegError::BadData;
-    coefficients[0] = predictor;
+    // |value| <= 2^15 and quant < 2^16: the products fit in 32 bits.
+    coefficients[0] = predictor * int32_t(quant[0]);
     last = 0;
 
     for (int k = 1; k < 64;) {
@@ -37,7 +44,7 @@ JpegError DecodeJpegBlock(JpegBitReader& bits, const JpegHuffmanTable& dc, const
         const int size = rs & 15;
         k += rs >> 4;
         if (k > 63) return JpegError::BadData;
-        coefficients[k] = Extend(bits.Receive(size), size);
+        coefficients[kZigZag[k]] = Extend(bits.Receive(size), size) * int32_t(quant[k]);
         last = k;
         ++k;
     }

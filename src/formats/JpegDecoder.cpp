@@ -38,11 +38,11 @@ bool AllocatePlanes(JpegFrame& frame, size_t bytesLeft) {
 JpegError DecodeBlockInto(JpegFrame& frame, JpegComponent& c, JpegBitReader& bits, int bx, int by) {
     int32_t coefficients[64] = {};
     int last = 0;
-    JpegError error = DecodeJpegBlock(bits, frame.dcTables[c.dcTable], frame.acTables[c.acTable], c.predictor,
-                                      coefficients, last);
+    JpegError error = DecodeJpegBlock(bits, frame.dcTables[c.dcTable], frame.acTables[c.acTable],
+                                      frame.quantTables[c.quantTable], c.predictor, coefficients, last);
     if (error != JpegError::None) return error;
     uint8_t* out = &c.plane[size_t(by) * 8 * size_t(c.stride) + size_t(bx) * 8];
-    JpegInverseTransform(coefficients, last, frame.quantTables[c.quantTable], out, c.stride);
+    JpegInverseTransform(coefficients, last, out, c.stride);
     return JpegError::None;
 }
 

@@ -9,21 +9,14 @@
 
 namespace {
 
-// Natural (row-major) position of each zig-zag index.
-constexpr uint8_t kZigZag[64] = {
-    0,  1,  8,  16, 9,  2,  3,  10, 17, 24, 32, 25, 18, 11, 4,  5,  12, 19, 26, 33, 40, 48,
-    41, 34, 27, 20, 13, 6,  7,  14, 21, 28, 35, 42, 49, 56, 57, 50, 43, 36, 29, 22, 15, 23,
-    30, 37, 44, 51, 58, 59, 52, 45, 38, 31, 39, 46, 53, 60, 61, 54, 47, 55, 62, 63};
-
 // AAN scale factors: s[0] = 1, s[k] = cos(k pi / 16) sqrt(2).
 constexpr float kScale[8] = {1.0f, 1.3870399f, 1.3065630f, 1.1758755f, 1.0f, 0.7856950f, 0.5411961f, 0.2758994f};
 
-// Eight lanes computed side by side: the same IEEE operations as one float
-// each, so the vector form gives the very values of the scalar algorithm.
-typedef float Lanes __attribute__((vector_size(32)));
-
-// One 1-D AAN inverse transform over eight lines at once: x[k] holds input k
-// of every line.
+// One 1-D AAN inverse transform over several lines at once: x[k] holds input
+// k of every line, one line per lane. Vector lanes do the same IEEE
+// operations as one float each, so every form gives the values of the
+// scalar algorithm.
+template <typename Lanes>
 inline __attribute__((always_inline)) void Butterfly(Lanes x[8]) {
     // Phase 1, even part: inputs 0, 2, 4, 6.
     const Lanes t10 = x[0] + x[4];
@@ -57,20 +50,6 @@ inline __attribute__((always_inline)) void Butterfly(Lanes x[8]) {
     x[3] = e3 - o4;
 }
 
-// Transposes a row-major 8 x 8 block.
-inline void Transpose(const float in[64], float out[64]) {
-    for (int i = 0; i < 8; ++i)
-        for (int j = 0; j < 8; ++j) out[j * 8 + i] = in[i * 8 + j];
-}
-
-// Runs the 1-D transform down every column of a row-major 8 x 8 block.
-inline void TransformColumns(float block[64]) {
-    Lanes x[8];
-    for (int k = 0; k < 8; ++k) std::memcpy(&x[k], block + 8 * k, sizeof(Lanes));
-    Butterfly(x);
-    for (int k = 0; k < 8; ++k) std::memcpy(block + 8 * k, &x[k], sizeof(Lanes));
-}
-
 // The value cut toward zero. Values far outside the sample range are clamped
 // first (they end at 0 or 255 all the same), so the conversion cannot overflow.
 inline int32_t ToWhole(float v) { return int32_t(std::clamp(v, -65536.0f, 65536.0f)); }
@@ -78,53 +57,116 @@ inline int32_t ToWhole(float v) { return int32_t(std::clamp(v, -65536.0f, 65536.
 // (value cut toward zero) >> 3, + 128, clamped to a sample.
 inline uint8_t ToSample(int32_t v) { return uint8_t(std::clamp((v >> 3) + 128, 0, 255)); }
 
-// Writes the 64 results as samples, one row of 8 at a time.
-inline void StoreSamples(const float block[64], uint8_t* out, int stride) {
+// A block with only its DC term: every stage passes it through unchanged
+// (the other inputs are zero), so all 64 samples equal it exactly.
+inline void StoreFlat(int32_t dc, uint8_t* out, int stride) {
+    const uint8_t sample = ToSample(ToWhole(float(dc)));
+    for (int i = 0; i < 8; ++i, out += stride) std::memset(out, sample, 8);
+}
+
 #if defined(__SSE2__)
-    // The same steps eight lanes wide: clamp, cut toward zero, shift, add
-    // 128; the saturating packs do the final clamp to 0..255.
-    const __m128 low = _mm_set1_ps(-65536.0f), high = _mm_set1_ps(65536.0f);
-    const __m128i mid = _mm_set1_epi32(128);
-    for (int i = 0; i < 8; ++i, out += stride) {
-        __m128 left = _mm_min_ps(_mm_max_ps(_mm_load_ps(block + 8 * i), low), high);
-        __m128 right = _mm_min_ps(_mm_max_ps(_mm_load_ps(block + 8 * i + 4), low), high);
-        __m128i a = _mm_add_epi32(_mm_srai_epi32(_mm_cvttps_epi32(left), 3), mid);
-        __m128i b = _mm_add_epi32(_mm_srai_epi32(_mm_cvttps_epi32(right), 3), mid);
-        __m128i words = _mm_packs_epi32(a, b);
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(words, words));
+
+// Transposes an 8 x 8 float block held as left halves (columns 0..3) and
+// right halves (columns 4..7) of its eight rows: four 4 x 4 transposes, the
+// two off-diagonal ones trading places.
+inline void Transpose(__m128 left[8], __m128 right[8]) {
+    _MM_TRANSPOSE4_PS(left[0], left[1], left[2], left[3]);
+    _MM_TRANSPOSE4_PS(right[0], right[1], right[2], right[3]);
+    _MM_TRANSPOSE4_PS(left[4], left[5], left[6], left[7]);
+    _MM_TRANSPOSE4_PS(right[4], right[5], right[6], right[7]);
+    for (int k = 0; k < 4; ++k) std::swap(right[k], left[k + 4]);
+}
+
+// The sample steps four lanes wide: clamp, cut toward zero, shift, add 128.
+inline __m128i ToSamples(__m128 v) {
+    v = _mm_min_ps(_mm_max_ps(v, _mm_set1_ps(-65536.0f)), _mm_set1_ps(65536.0f));
+    return _mm_add_epi32(_mm_srai_epi32(_mm_cvttps_epi32(v), 3), _mm_set1_epi32(128));
+}
+
+void TransformSse2(const int32_t coefficients[64], uint8_t* out, int stride) {
+    // Rows of the block as two halves of four floats, scaled as
+    // (coefficient x s[i]) x s[j] like the scalar form.
+    const __m128 scaleLeft = _mm_loadu_ps(kScale), scaleRight = _mm_loadu_ps(kScale + 4);
+    __m128 left[8], right[8];
+    for (int i = 0; i < 8; ++i) {
+        const __m128 rowScale = _mm_set1_ps(kScale[i]);
+        const __m128i* row = reinterpret_cast<const __m128i*>(coefficients + 8 * i);
+        left[i] = _mm_mul_ps(_mm_mul_ps(_mm_cvtepi32_ps(_mm_loadu_si128(row)), rowScale), scaleLeft);
+        right[i] = _mm_mul_ps(_mm_mul_ps(_mm_cvtepi32_ps(_mm_loadu_si128(row + 1)), rowScale), scaleRight);
     }
-#else
-    for (int i = 0; i < 8; ++i, out += stride)
-        for (int j = 0; j < 8; ++j) out[j] = ToSample(ToWhole(block[i * 8 + j]));
+    // Columns: each vector holds one row, so the butterfly runs down them.
+    Butterfly(left);
+    Butterfly(right);
+    // Rows: after the transpose each vector holds one column.
+    Transpose(left, right);
+    Butterfly(left);
+    Butterfly(right);
+
+    // left[j] and right[j] now hold column j of rows 0..3 and 4..7. Make
+    // them samples (the saturating packs clamp to 16 bits, then to 0..255)
+    // and transpose back as 16-bit words.
+    __m128i column[8];
+    for (int j = 0; j < 8; ++j) column[j] = _mm_packs_epi32(ToSamples(left[j]), ToSamples(right[j]));
+    __m128i pairs[8], quads[8];
+    for (int j = 0; j < 8; j += 2) {
+        pairs[j] = _mm_unpacklo_epi16(column[j], column[j + 1]);      // rows 0..3
+        pairs[j + 1] = _mm_unpackhi_epi16(column[j], column[j + 1]);  // rows 4..7
+    }
+    for (int half = 0; half < 2; ++half) {
+        // Columns 4 half .. 4 half + 3: rows 0, 1 / 2, 3 / 4, 5 / 6, 7.
+        const __m128i* p = pairs + 4 * half;
+        quads[4 * half + 0] = _mm_unpacklo_epi32(p[0], p[2]);
+        quads[4 * half + 1] = _mm_unpackhi_epi32(p[0], p[2]);
+        quads[4 * half + 2] = _mm_unpacklo_epi32(p[1], p[3]);
+        quads[4 * half + 3] = _mm_unpackhi_epi32(p[1], p[3]);
+    }
+    for (int k = 0; k < 4; ++k, out += 2 * stride) {
+        const __m128i upper = _mm_unpacklo_epi64(quads[k], quads[k + 4]);  // row 2 k
+        const __m128i lower = _mm_unpackhi_epi64(quads[k], quads[k + 4]);  // row 2 k + 1
+        const __m128i bytes = _mm_packus_epi16(upper, lower);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out), bytes);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + stride), _mm_unpackhi_epi64(bytes, bytes));
+    }
+}
+
 #endif
+
+// Eight lanes of plain vector arithmetic: the form for machines without SSE2.
+typedef float Lanes8 __attribute__((vector_size(32)));
+
+inline void TransformColumns(float block[64]) {
+    Lanes8 x[8];
+    for (int k = 0; k < 8; ++k) std::memcpy(&x[k], block + 8 * k, sizeof(Lanes8));
+    Butterfly(x);
+    for (int k = 0; k < 8; ++k) std::memcpy(block + 8 * k, &x[k], sizeof(Lanes8));
+}
+
+inline void Transpose(const float in[64], float out[64]) {
+    for (int i = 0; i < 8; ++i)
+        for (int j = 0; j < 8; ++j) out[j * 8 + i] = in[i * 8 + j];
 }
 
 }  // namespace
 
-void JpegInverseTransform(const int32_t coefficients[64], int last, const uint16_t quant[64], uint8_t* out,
-                          int stride) {
-    if (last == 0) {
-        // Only the DC term: every stage passes it through unchanged, so all
-        // 64 samples equal it exactly.
-        const float dc = float(int32_t(quant[0]) * coefficients[0]) * kScale[0] * kScale[0];
-        const uint8_t sample = ToSample(ToWhole(dc));
-        for (int i = 0; i < 8; ++i, out += stride)
-            for (int j = 0; j < 8; ++j) out[j] = sample;
-        return;
-    }
-    // Dequantise into a row-major block: sample (i, j) at 8 i + j.
-    alignas(32) float block[64] = {};
-    for (int z = 0; z <= last; ++z) {
-        if (coefficients[z] == 0) continue;
-        const int n = kZigZag[z];
-        block[n] = float(int32_t(quant[z]) * coefficients[z]) * kScale[n >> 3] * kScale[n & 7];
-    }
+void JpegInverseTransformPortable(const int32_t coefficients[64], int last, uint8_t* out, int stride) {
+    if (last == 0) return StoreFlat(coefficients[0], out, stride);
+    alignas(32) float block[64];
+    for (int n = 0; n < 64; ++n) block[n] = float(coefficients[n]) * kScale[n >> 3] * kScale[n & 7];
     // Columns, then rows: the row pass runs down the columns of the transpose.
     TransformColumns(block);
     alignas(32) float transposed[64];
     Transpose(block, transposed);
     TransformColumns(transposed);
     Transpose(transposed, block);
+    for (int i = 0; i < 8; ++i, out += stride)
+        for (int j = 0; j < 8; ++j) out[j] = ToSample(ToWhole(block[i * 8 + j]));
+}
 
-    StoreSamples(block, out, stride);
+void JpegInverseTransform(const int32_t coefficients[64], int last, uint8_t* out, int stride) {
+#if defined(__SSE2__)
+    if (last == 0) return StoreFlat(coefficients[0], out, stride);
+    TransformSse2(coefficients, out, stride);
+#else
+    JpegInverseTransformPortable(coefficients, last, out, stride);
+#endif
 }
