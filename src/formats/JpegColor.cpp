@@ -113,11 +113,21 @@ inline void StoreRgba(__m128i red, __m128i green, __m128i blue, uint8_t* rgba) {
     _mm_storeu_si128(out + 3, _mm_unpackhi_epi16(rgHigh, baHigh));
 }
 
+// Chroma for sixteen pixels: sixteen samples, or eight each repeated twice
+// for chroma at half the width.
+template <bool kHalfChroma>
+inline __m128i LoadChroma(const uint8_t* samples) {
+    if (!kHalfChroma) return _mm_loadu_si128(reinterpret_cast<const __m128i*>(samples));
+    const __m128i eight = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(samples));
+    return _mm_unpacklo_epi8(eight, eight);
+}
+
+template <bool kHalfChroma>
 inline void ConvertSixteen(const uint8_t* y, const uint8_t* cb, const uint8_t* cr, uint8_t* rgba) {
     const __m128i zero = _mm_setzero_si128();
     const __m128i luma = _mm_loadu_si128(reinterpret_cast<const __m128i*>(y));
-    const __m128i blue = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cb));
-    const __m128i red = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cr));
+    const __m128i blue = LoadChroma<kHalfChroma>(cb);
+    const __m128i red = LoadChroma<kHalfChroma>(cr);
     const EightPixels low = ConvertEight(_mm_unpacklo_epi8(luma, zero), _mm_unpacklo_epi8(blue, zero),
                                          _mm_unpacklo_epi8(red, zero));
     const EightPixels high = ConvertEight(_mm_unpackhi_epi8(luma, zero), _mm_unpackhi_epi8(blue, zero),
@@ -129,8 +139,10 @@ inline void ConvertSixteen(const uint8_t* y, const uint8_t* cb, const uint8_t* c
     const __m128i odd = _mm_and_si128(_mm_cmpeq_epi8(blue, _mm_set1_epi8(char(kOddCb))),
                                       _mm_cmpeq_epi8(red, _mm_set1_epi8(char(kOddCr))));
     if (int lanes = _mm_movemask_epi8(odd)) {
-        for (int i = 0; i < 16; ++i, lanes >>= 1)
-            if (lanes & 1) ConvertPixel(Tables(), y[i], cb[i], cr[i], rgba + 4 * i);
+        for (int i = 0; i < 16; ++i, lanes >>= 1) {
+            const int c = kHalfChroma ? i / 2 : i;
+            if (lanes & 1) ConvertPixel(Tables(), y[i], cb[c], cr[c], rgba + 4 * i);
+        }
     }
 }
 
@@ -151,10 +163,19 @@ void YCbCrToRgbFormula(int y, int cb, int cr, uint8_t rgb[3]) {
 void YCbCrRowToRgba(const uint8_t* y, const uint8_t* cb, const uint8_t* cr, uint8_t* rgba, int width) {
     int x = 0;
 #if defined(__SSE2__)
-    for (; x + 16 <= width; x += 16) ConvertSixteen(y + x, cb + x, cr + x, rgba + 4 * x);
+    for (; x + 16 <= width; x += 16) ConvertSixteen<false>(y + x, cb + x, cr + x, rgba + 4 * x);
 #endif
     const ColourTables& t = Tables();
     for (; x < width; ++x) ConvertPixel(t, y[x], cb[x], cr[x], rgba + 4 * x);
+}
+
+void YCbCrHalfChromaRowToRgba(const uint8_t* y, const uint8_t* cb, const uint8_t* cr, uint8_t* rgba, int width) {
+    int x = 0;
+#if defined(__SSE2__)
+    for (; x + 16 <= width; x += 16) ConvertSixteen<true>(y + x, cb + x / 2, cr + x / 2, rgba + 4 * x);
+#endif
+    const ColourTables& t = Tables();
+    for (; x < width; ++x) ConvertPixel(t, y[x], cb[x / 2], cr[x / 2], rgba + 4 * x);
 }
 
 void GreyRowToRgba(const uint8_t* y, uint8_t* rgba, int width) {

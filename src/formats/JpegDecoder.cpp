@@ -100,26 +100,35 @@ void ConvertToRgba(const JpegFrame& frame, ImageData& image) {
             GreyRowToRgba(&grey.plane[size_t(y) * size_t(grey.stride)], &image.pixels[size_t(y) * rowBytes], width);
         return;
     }
+    const JpegComponent* components = frame.components.data();
+    int hFactor[3], vFactor[3];
+    for (int c = 0; c < 3; ++c) {
+        hFactor[c] = frame.hMax / components[c].h;
+        vFactor[c] = frame.vMax / components[c].v;
+    }
+    // Full luma with chroma at half the width (4:2:0 and 4:2:2) upsamples as
+    // it converts; other layouts stretch each subsampled row first.
+    const bool halfChroma = hFactor[0] == 1 && hFactor[1] == 2 && hFactor[2] == 2;
     std::vector<uint8_t> stretched[3];
     const uint8_t* rows[3];
     int stretchedRow[3] = {-1, -1, -1};
     for (int y = 0; y < frame.height; ++y) {
-        for (size_t c = 0; c < 3; ++c) {
-            const JpegComponent& component = frame.components[c];
-            const int hFactor = frame.hMax / component.h, sourceRow = y / (frame.vMax / component.v);
-            const uint8_t* source = &component.plane[size_t(sourceRow) * size_t(component.stride)];
-            if (hFactor == 1) {
-                rows[c] = source;
-                continue;
-            }
+        uint8_t* out = &image.pixels[size_t(y) * rowBytes];
+        for (int c = 0; c < 3; ++c) {
+            const int sourceRow = y / vFactor[c];
+            rows[c] = &components[c].plane[size_t(sourceRow) * size_t(components[c].stride)];
+            if (hFactor[c] == 1 || halfChroma) continue;
             if (stretchedRow[c] != sourceRow) {
                 stretched[c].resize(size_t(width));
-                StretchRow(source, hFactor, width, stretched[c].data());
+                StretchRow(rows[c], hFactor[c], width, stretched[c].data());
                 stretchedRow[c] = sourceRow;
             }
             rows[c] = stretched[c].data();
         }
-        YCbCrRowToRgba(rows[0], rows[1], rows[2], &image.pixels[size_t(y) * rowBytes], width);
+        if (halfChroma)
+            YCbCrHalfChromaRowToRgba(rows[0], rows[1], rows[2], out, width);
+        else
+            YCbCrRowToRgba(rows[0], rows[1], rows[2], out, width);
     }
 }
 
