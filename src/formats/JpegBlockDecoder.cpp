@@ -11,9 +11,6 @@ constexpr uint8_t kZigZag[64] = {
     41, 34, 27, 20, 13, 6,  7,  14, 21, 28, 35, 42, 49, 56, 57, 50, 43, 36, 29, 22, 15, 23,
     30, 37, 44, 51, 58, 59, 52, 45, 38, 31, 39, 46, 53, 60, 61, 54, 47, 55, 62, 63};
 
-// v read as n bits: values with the top bit clear are the negative half.
-inline int32_t Extend(int32_t v, int n) { return (n == 0 || (v >> (n - 1))) ? v : v - ((1 << n) - 1); }
-
 }  // namespace
 
 JpegError DecodeJpegBlock(JpegBitReader& bits, const JpegHuffmanTable& dc, const JpegHuffmanTable& ac,
@@ -22,7 +19,7 @@ JpegError DecodeJpegBlock(JpegBitReader& bits, const JpegHuffmanTable& dc, const
     const int dcSymbol = dc.Decode(bits);
     if (dcSymbol < 0) return JpegError::BadData;
     const int dcSize = dcSymbol & 15;
-    predictor += Extend(bits.Receive(dcSize), dcSize);
+    predictor += bits.ReceiveSigned(dcSize);
     if (predictor < -32768 || predictor > 32767) return JpegError::BadData;
     // |value| <= 2^15 and quant < 2^16: the products fit in 32 bits.
     coefficients[0] = predictor * int32_t(quant[0]);
@@ -31,8 +28,18 @@ JpegError DecodeJpegBlock(JpegBitReader& bits, const JpegHuffmanTable& dc, const
     for (int k = 1; k < 64;) {
         bits.Ensure32();
         const uint32_t peek = bits.Peek16();
+        // Most coefficients are small and their codes short: one look-up
+        // gives run, value and length together.
+        const JpegFastCoefficient fast = ac.FastCoefficient(peek);
+        if (fast.length) {
+            k += fast.run;
+            if (k > 63) return JpegError::BadData;
+            bits.Consume(fast.length);
+            coefficients[kZigZag[k]] = fast.value * int32_t(quant[k]);
+            last = k++;
+            continue;
+        }
         int rs;
-        // Most AC codes are short: one look-up gives the code's length.
         if (const int length = ac.FastLength(peek)) {
             rs = ac.FastSymbol(peek);
             bits.Consume(length);
@@ -44,9 +51,8 @@ JpegError DecodeJpegBlock(JpegBitReader& bits, const JpegHuffmanTable& dc, const
         const int size = rs & 15;
         k += rs >> 4;
         if (k > 63) return JpegError::BadData;
-        coefficients[kZigZag[k]] = Extend(bits.Receive(size), size) * int32_t(quant[k]);
-        last = k;
-        ++k;
+        coefficients[kZigZag[k]] = bits.ReceiveSigned(size) * int32_t(quant[k]);
+        last = k++;
     }
     return JpegError::None;
 }

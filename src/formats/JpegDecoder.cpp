@@ -34,15 +34,21 @@ bool AllocatePlanes(JpegFrame& frame, size_t bytesLeft) {
 }
 
 // Decodes one block of a component and writes its 8 x 8 samples at block
-// column bx, block row by of the component's plane.
-JpegError DecodeBlockInto(JpegFrame& frame, JpegComponent& c, JpegBitReader& bits, int bx, int by) {
-    int32_t coefficients[64] = {};
+// column bx, block row by of the component's plane. `coefficients` comes in
+// zeroed and is left zeroed for the next block.
+JpegError DecodeBlockInto(JpegFrame& frame, JpegComponent& c, JpegBitReader& bits, int bx, int by,
+                          int32_t coefficients[64]) {
     int last = 0;
     JpegError error = DecodeJpegBlock(bits, frame.dcTables[c.dcTable], frame.acTables[c.acTable],
                                       frame.quantTables[c.quantTable], c.predictor, coefficients, last);
     if (error != JpegError::None) return error;
     uint8_t* out = &c.plane[size_t(by) * 8 * size_t(c.stride) + size_t(bx) * 8];
     JpegInverseTransform(coefficients, last, out, c.stride);
+    // Many blocks hold only their DC term: clear just what was set.
+    if (last == 0)
+        coefficients[0] = 0;
+    else
+        std::memset(coefficients, 0, 64 * sizeof(int32_t));
     return JpegError::None;
 }
 
@@ -59,6 +65,7 @@ JpegError DecodeScan(JpegFrame& frame, const JpegScan& scan, JpegBitReader& bits
     const int blocksX = CeilDiv(CeilDiv(frame.width * first.h, frame.hMax), 8);
     const int unitsX = single ? blocksX : frame.mcusX;
     const long units = single ? CodedBlocks(frame, first) : long(frame.mcusX) * frame.mcusY;
+    alignas(16) int32_t coefficients[64] = {};
 
     for (long unit = 0; unit < units; ++unit) {
         if (frame.restartInterval && unit > 0 && unit % frame.restartInterval == 0) {
@@ -68,14 +75,14 @@ JpegError DecodeScan(JpegFrame& frame, const JpegScan& scan, JpegBitReader& bits
         }
         const int ux = int(unit % unitsX), uy = int(unit / unitsX);
         if (single) {
-            JpegError error = DecodeBlockInto(frame, first, bits, ux, uy);
+            JpegError error = DecodeBlockInto(frame, first, bits, ux, uy, coefficients);
             if (error != JpegError::None) return error;
         } else {
             for (int index : scan.components) {
                 JpegComponent& c = frame.components[size_t(index)];
                 for (int by = 0; by < c.v; ++by)
                     for (int bx = 0; bx < c.h; ++bx) {
-                        JpegError error = DecodeBlockInto(frame, c, bits, ux * c.h + bx, uy * c.v + by);
+                        JpegError error = DecodeBlockInto(frame, c, bits, ux * c.h + bx, uy * c.v + by, coefficients);
                         if (error != JpegError::None) return error;
                     }
             }
