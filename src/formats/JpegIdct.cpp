@@ -50,6 +50,38 @@ inline __attribute__((always_inline)) void Butterfly(Lanes x[8]) {
     x[3] = e3 - o4;
 }
 
+// The butterfly when inputs 4..7 are zero, as in most blocks of smooth
+// pictures: the same operations with the zero terms left out. x + 0, x - 0
+// and 0 - x are exact, and so are sign changes of a product, so the outputs
+// are the very same floats (at most the sign of a zero differs, which no
+// later step can see).
+template <typename Lanes>
+inline __attribute__((always_inline)) void ButterflyLowInputs(Lanes x[8]) {
+    // Phase 1, even part: t10 = t11 = x0, t13 = x2.
+    const Lanes t12 = x[2] * 1.414213562f - x[2];
+    const Lanes e0 = x[0] + x[2], e3 = x[0] - x[2], e1 = x[0] + t12, e2 = x[0] - t12;
+
+    // Phase 2, odd part: z13 = x3, z10 = -x3, z11 = z12 = x1.
+    const Lanes o7 = x[1] + x[3];
+    const Lanes u11 = (x[1] - x[3]) * 1.414213562f;
+    const Lanes z5 = (x[1] - x[3]) * 1.847759065f;
+    const Lanes u10 = 1.0823922f * x[1] - z5;
+    const Lanes u12 = z5 + 2.61312593f * x[3];
+    const Lanes o6 = u12 - o7;
+    const Lanes o5 = u11 - o6;
+    const Lanes o4 = u10 + o5;
+
+    // Phase 3: outputs.
+    x[0] = e0 + o7;
+    x[7] = e0 - o7;
+    x[1] = e1 + o6;
+    x[6] = e1 - o6;
+    x[2] = e2 + o5;
+    x[5] = e2 - o5;
+    x[4] = e3 + o4;
+    x[3] = e3 - o4;
+}
+
 // The value cut toward zero. Values far outside the sample range are clamped
 // first (they end at 0 or 255 all the same), so the conversion cannot overflow.
 inline int32_t ToWhole(float v) { return int32_t(std::clamp(v, -65536.0f, 65536.0f)); }
@@ -88,19 +120,41 @@ void TransformSse2(const int32_t coefficients[64], uint8_t* out, int stride) {
     // (coefficient x s[i]) x s[j] like the scalar form.
     const __m128 scaleLeft = _mm_loadu_ps(kScale), scaleRight = _mm_loadu_ps(kScale + 4);
     __m128 left[8], right[8];
+    // Which quarters are all zero: the right half (columns 4..7) and the
+    // lower half (rows 4..7).
+    __m128i rightBits = _mm_setzero_si128(), lowerBits = _mm_setzero_si128();
     for (int i = 0; i < 8; ++i) {
         const __m128 rowScale = _mm_set1_ps(kScale[i]);
         const __m128i* row = reinterpret_cast<const __m128i*>(coefficients + 8 * i);
-        left[i] = _mm_mul_ps(_mm_mul_ps(_mm_cvtepi32_ps(_mm_loadu_si128(row)), rowScale), scaleLeft);
-        right[i] = _mm_mul_ps(_mm_mul_ps(_mm_cvtepi32_ps(_mm_loadu_si128(row + 1)), rowScale), scaleRight);
+        const __m128i a = _mm_loadu_si128(row), b = _mm_loadu_si128(row + 1);
+        rightBits = _mm_or_si128(rightBits, b);
+        if (i >= 4) lowerBits = _mm_or_si128(lowerBits, _mm_or_si128(a, b));
+        left[i] = _mm_mul_ps(_mm_mul_ps(_mm_cvtepi32_ps(a), rowScale), scaleLeft);
+        right[i] = _mm_mul_ps(_mm_mul_ps(_mm_cvtepi32_ps(b), rowScale), scaleRight);
     }
+    const __m128i zero = _mm_setzero_si128();
+    const bool rightZero = _mm_movemask_epi8(_mm_cmpeq_epi32(rightBits, zero)) == 0xFFFF;
+    const bool lowerZero = _mm_movemask_epi8(_mm_cmpeq_epi32(lowerBits, zero)) == 0xFFFF;
+
     // Columns: each vector holds one row, so the butterfly runs down them.
-    Butterfly(left);
-    Butterfly(right);
-    // Rows: after the transpose each vector holds one column.
+    // Zero columns stay zero.
+    if (lowerZero) {
+        ButterflyLowInputs(left);
+        if (!rightZero) ButterflyLowInputs(right);
+    } else {
+        Butterfly(left);
+        if (!rightZero) Butterfly(right);
+    }
+    // Rows: after the transpose each vector holds one column, and columns
+    // 4..7 are zero when they were so at the start.
     Transpose(left, right);
-    Butterfly(left);
-    Butterfly(right);
+    if (rightZero) {
+        ButterflyLowInputs(left);
+        ButterflyLowInputs(right);
+    } else {
+        Butterfly(left);
+        Butterfly(right);
+    }
 
     // left[j] and right[j] now hold column j of rows 0..3 and 4..7. Make
     // them samples (the saturating packs clamp to 16 bits, then to 0..255)

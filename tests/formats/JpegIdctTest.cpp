@@ -44,8 +44,10 @@ using Transform = void (*)(const int32_t*, int, uint8_t*, int);
 class JpegIdctForm : public ::testing::TestWithParam<Transform> {};
 
 TEST_P(JpegIdctForm, MatchesThePlainAlgorithmExactly) {
-    // Random blocks: DC only, or coefficients up to a random position in the
-    // zig-zag walk (which reaches rows and columns unevenly).
+    // Random blocks: DC only, coefficients up to a random position in the
+    // zig-zag walk (which reaches rows and columns unevenly), or coefficients
+    // only in a corner of random height and width, as smooth pictures have,
+    // with rows or columns 4..7 all zero.
     const uint8_t zigZag[64] = {0,  1,  8,  16, 9,  2,  3,  10, 17, 24, 32, 25, 18, 11, 4,  5,
                                 12, 19, 26, 33, 40, 48, 41, 34, 27, 20, 13, 6,  7,  14, 21, 28,
                                 35, 42, 49, 56, 57, 50, 43, 36, 29, 22, 15, 23, 30, 37, 44, 51,
@@ -53,12 +55,16 @@ TEST_P(JpegIdctForm, MatchesThePlainAlgorithmExactly) {
     std::mt19937 random(5);
     uint16_t quant[64];
     int32_t coefficients[64], dequantised[64];
-    for (int trial = 0; trial < 20000; ++trial) {
-        const int last = trial % 3 == 0 ? 0 : int(random() % 64);
+    for (int trial = 0; trial < 30000; ++trial) {
+        const bool corner = trial % 3 == 2;
+        int last = trial % 3 == 0 ? 0 : int(random() % 64);
+        const int rows = 1 + int(random() % 8), columns = 1 + int(random() % 8);
+        if (corner) last = 63;
         for (int z = 0; z < 64; ++z) {
             const int n = zigZag[z];
+            const bool inside = corner ? n / 8 < rows && n % 8 < columns : z <= last;
             quant[n] = uint16_t(1 + random() % (trial % 2 ? 255 : 16));
-            coefficients[n] = z <= last && random() % 3 ? int32_t(random() % 2047) - 1023 : 0;
+            coefficients[n] = inside && random() % 3 ? int32_t(random() % 2047) - 1023 : 0;
             dequantised[n] = coefficients[n] * quant[n];
         }
         uint8_t expected[64], got[64 * 2];
