@@ -98,76 +98,43 @@ inline void StoreFlat(int32_t dc, uint8_t* out, int stride) {
 
 #if defined(__SSE2__)
 
-// Transposes an 8 x 8 float block held as left halves (columns 0..3) and
+// Transposes the 8 x 8 float block held as left halves (columns 0..3) and
 // right halves (columns 4..7) of its eight rows: four 4 x 4 transposes, the
-// two off-diagonal ones trading places.
-inline void Transpose(__m128 left[8], __m128 right[8]) {
+// two off-diagonal ones trading places. When the right halves are zero, only
+// the left ones are moved; the zero ones they would give are not needed.
+inline void Transpose(__m128 left[8], __m128 right[8], bool rightZero) {
     _MM_TRANSPOSE4_PS(left[0], left[1], left[2], left[3]);
-    _MM_TRANSPOSE4_PS(right[0], right[1], right[2], right[3]);
     _MM_TRANSPOSE4_PS(left[4], left[5], left[6], left[7]);
+    if (rightZero) {
+        for (int k = 0; k < 4; ++k) right[k] = left[k + 4];
+        return;
+    }
+    _MM_TRANSPOSE4_PS(right[0], right[1], right[2], right[3]);
     _MM_TRANSPOSE4_PS(right[4], right[5], right[6], right[7]);
     for (int k = 0; k < 4; ++k) std::swap(right[k], left[k + 4]);
 }
 
-// The sample steps four lanes wide: clamp, cut toward zero, shift, add 128.
-inline __m128i ToSamples(__m128 v) {
-    v = _mm_min_ps(_mm_max_ps(v, _mm_set1_ps(-65536.0f)), _mm_set1_ps(65536.0f));
-    return _mm_add_epi32(_mm_srai_epi32(_mm_cvttps_epi32(v), 3), _mm_set1_epi32(128));
+// The sample steps for two halves of a column: cut toward zero, shift right
+// by 3, add 128, clamp. Only the upper clamp is needed before the cut:
+// values too large for 32 bits convert to INT_MIN, which is right for large
+// negative ones (they end at 0) but not for large positive ones. The packs
+// saturate, so adding 128 to the 16-bit words cannot wrap.
+inline __m128i ToSamples(__m128 top, __m128 bottom) {
+    const __m128 high = _mm_set1_ps(65536.0f);
+    const __m128i a = _mm_srai_epi32(_mm_cvttps_epi32(_mm_min_ps(top, high)), 3);
+    const __m128i b = _mm_srai_epi32(_mm_cvttps_epi32(_mm_min_ps(bottom, high)), 3);
+    return _mm_adds_epi16(_mm_packs_epi32(a, b), _mm_set1_epi16(128));
 }
 
-void TransformSse2(const int32_t coefficients[64], uint8_t* out, int stride) {
-    // Rows of the block as two halves of four floats, scaled as
-    // (coefficient x s[i]) x s[j] like the scalar form.
-    const __m128 scaleLeft = _mm_loadu_ps(kScale), scaleRight = _mm_loadu_ps(kScale + 4);
-    __m128 left[8], right[8];
-    // Which quarters are all zero: the right half (columns 4..7) and the
-    // lower half (rows 4..7).
-    __m128i rightBits = _mm_setzero_si128(), lowerBits = _mm_setzero_si128();
-    for (int i = 0; i < 8; ++i) {
-        const __m128 rowScale = _mm_set1_ps(kScale[i]);
-        const __m128i* row = reinterpret_cast<const __m128i*>(coefficients + 8 * i);
-        const __m128i a = _mm_loadu_si128(row), b = _mm_loadu_si128(row + 1);
-        rightBits = _mm_or_si128(rightBits, b);
-        if (i >= 4) lowerBits = _mm_or_si128(lowerBits, _mm_or_si128(a, b));
-        left[i] = _mm_mul_ps(_mm_mul_ps(_mm_cvtepi32_ps(a), rowScale), scaleLeft);
-        right[i] = _mm_mul_ps(_mm_mul_ps(_mm_cvtepi32_ps(b), rowScale), scaleRight);
-    }
-    const __m128i zero = _mm_setzero_si128();
-    const bool rightZero = _mm_movemask_epi8(_mm_cmpeq_epi32(rightBits, zero)) == 0xFFFF;
-    const bool lowerZero = _mm_movemask_epi8(_mm_cmpeq_epi32(lowerBits, zero)) == 0xFFFF;
-
-    // Columns: each vector holds one row, so the butterfly runs down them.
-    // Zero columns stay zero.
-    if (lowerZero) {
-        ButterflyLowInputs(left);
-        if (!rightZero) ButterflyLowInputs(right);
-    } else {
-        Butterfly(left);
-        if (!rightZero) Butterfly(right);
-    }
-    // Rows: after the transpose each vector holds one column, and columns
-    // 4..7 are zero when they were so at the start.
-    Transpose(left, right);
-    if (rightZero) {
-        ButterflyLowInputs(left);
-        ButterflyLowInputs(right);
-    } else {
-        Butterfly(left);
-        Butterfly(right);
-    }
-
-    // left[j] and right[j] now hold column j of rows 0..3 and 4..7. Make
-    // them samples (the saturating packs clamp to 16 bits, then to 0..255)
-    // and transpose back as 16-bit words.
-    __m128i column[8];
-    for (int j = 0; j < 8; ++j) column[j] = _mm_packs_epi32(ToSamples(left[j]), ToSamples(right[j]));
+// Transposes eight columns of 16-bit samples into rows and stores them.
+inline void StoreColumns(const __m128i column[8], uint8_t* out, int stride) {
     __m128i pairs[8], quads[8];
     for (int j = 0; j < 8; j += 2) {
         pairs[j] = _mm_unpacklo_epi16(column[j], column[j + 1]);      // rows 0..3
         pairs[j + 1] = _mm_unpackhi_epi16(column[j], column[j + 1]);  // rows 4..7
     }
     for (int half = 0; half < 2; ++half) {
-        // Columns 4 half .. 4 half + 3: rows 0, 1 / 2, 3 / 4, 5 / 6, 7.
+        // Columns 4 half .. 4 half + 3 of rows 0 and 1, 2 and 3, 4 and 5, 6 and 7.
         const __m128i* p = pairs + 4 * half;
         quads[4 * half + 0] = _mm_unpacklo_epi32(p[0], p[2]);
         quads[4 * half + 1] = _mm_unpackhi_epi32(p[0], p[2]);
@@ -181,6 +148,57 @@ void TransformSse2(const int32_t coefficients[64], uint8_t* out, int stride) {
         _mm_storel_epi64(reinterpret_cast<__m128i*>(out), bytes);
         _mm_storel_epi64(reinterpret_cast<__m128i*>(out + stride), _mm_unpackhi_epi64(bytes, bytes));
     }
+}
+
+inline bool AllZero(__m128i bits) { return _mm_movemask_epi8(_mm_cmpeq_epi32(bits, _mm_setzero_si128())) == 0xFFFF; }
+
+void TransformSse2(const int32_t coefficients[64], uint8_t* out, int stride) {
+    __m128i whole[8][2];
+    __m128i rightBits = _mm_setzero_si128(), lowerBits = _mm_setzero_si128();
+    for (int i = 0; i < 8; ++i) {
+        whole[i][0] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(coefficients + 8 * i));
+        whole[i][1] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(coefficients + 8 * i + 4));
+        rightBits = _mm_or_si128(rightBits, whole[i][1]);
+        if (i >= 4) lowerBits = _mm_or_si128(lowerBits, _mm_or_si128(whole[i][0], whole[i][1]));
+    }
+    // Most blocks have their right half (columns 4..7) or their lower half
+    // (rows 4..7) all zero; those quarters are left out below.
+    const bool rightZero = AllZero(rightBits), lowerZero = AllZero(lowerBits);
+
+    // Rows as two halves of four floats, scaled as (coefficient x s[i]) x s[j]
+    // like the scalar form.
+    const __m128 scaleLeft = _mm_loadu_ps(kScale), scaleRight = _mm_loadu_ps(kScale + 4);
+    __m128 left[8], right[8];
+    for (int i = 0; i < (lowerZero ? 4 : 8); ++i) {
+        const __m128 rowScale = _mm_set1_ps(kScale[i]);
+        left[i] = _mm_mul_ps(_mm_mul_ps(_mm_cvtepi32_ps(whole[i][0]), rowScale), scaleLeft);
+        if (!rightZero) right[i] = _mm_mul_ps(_mm_mul_ps(_mm_cvtepi32_ps(whole[i][1]), rowScale), scaleRight);
+    }
+
+    // Columns: each vector holds one row, so the butterfly runs down them.
+    // Zero columns stay zero and are not transformed.
+    if (lowerZero) {
+        ButterflyLowInputs(left);
+        if (!rightZero) ButterflyLowInputs(right);
+    } else {
+        Butterfly(left);
+        if (!rightZero) Butterfly(right);
+    }
+    // Rows: after the transpose each vector holds one column, and columns
+    // 4..7 are zero when they were so at the start.
+    Transpose(left, right, rightZero);
+    if (rightZero) {
+        ButterflyLowInputs(left);
+        ButterflyLowInputs(right);
+    } else {
+        Butterfly(left);
+        Butterfly(right);
+    }
+
+    // left[j] and right[j] now hold column j of rows 0..3 and 4..7.
+    __m128i column[8];
+    for (int j = 0; j < 8; ++j) column[j] = ToSamples(left[j], right[j]);
+    StoreColumns(column, out, stride);
 }
 
 #endif

@@ -81,6 +81,10 @@ TEST_P(JpegIdctForm, HugeCoefficientsClampWithoutOverflow) {
     uint8_t out[64];
     GetParam()(coefficients, 63, out, 8);
     EXPECT_EQ(out[0], 255);
+    // Past what 32 bits hold, below zero, through the whole transform.
+    std::fill(coefficients, coefficients + 64, -32768 * 65535);
+    GetParam()(coefficients, 63, out, 8);
+    EXPECT_EQ(out[0], 0);
     coefficients[0] = -32768 * 65535;
     GetParam()(coefficients, 0, out, 8);
     EXPECT_EQ(out[63], 0);
