@@ -29,7 +29,8 @@ bool AllocatePlanes(JpegFrame& frame, size_t bytesLeft) {
     long blocks = 0;
     for (const auto& c : frame.components) blocks += CodedBlocks(frame, c);
     if (bytesLeft < size_t(blocks) / 4) return false;
-    for (auto& c : frame.components) c.plane.assign(size_t(c.stride) * size_t(frame.mcusY) * size_t(c.v) * 8, 0);
+    for (auto& c : frame.components)
+        c.plane.reset(new uint8_t[size_t(c.stride) * size_t(frame.mcusY) * size_t(c.v) * 8]);
     return true;
 }
 
@@ -44,11 +45,15 @@ JpegError DecodeBlockInto(JpegFrame& frame, JpegComponent& c, JpegBitReader& bit
     if (error != JpegError::None) return error;
     uint8_t* out = &c.plane[size_t(by) * 8 * size_t(c.stride) + size_t(bx) * 8];
     JpegInverseTransform(coefficients, last, out, c.stride);
-    // Many blocks hold only their DC term: clear just what was set.
-    if (last == 0)
+    // Clear just what was set: many blocks hold only their DC term, and
+    // zig-zag positions up to 9 lie in the top-left 4 x 4 corner.
+    if (last == 0) {
         coefficients[0] = 0;
-    else
-        std::memset(coefficients, 0, 64 * sizeof(int32_t));
+    } else if (last <= 9) {
+        for (int i = 0; i < 4; ++i) std::memset(coefficients + 8 * i, 0, 4 * sizeof(int32_t));
+    } else {
+        for (int i = 0; i < 8; ++i) std::memset(coefficients + 8 * i, 0, 8 * sizeof(int32_t));
+    }
     return JpegError::None;
 }
 
@@ -98,13 +103,21 @@ void StretchRow(const uint8_t* in, int factor, int width, uint8_t* out) {
         for (int r = 0; r < factor && x + r < width; ++r) out[x + r] = *in;
 }
 
-void ConvertToRgba(const JpegFrame& frame, ImageData& image) {
+// Converts the planes to R, G, B, A rows appended to `pixels`. Each row is
+// made in a small buffer that stays in the cache and then appended, so the
+// picture's memory is written once instead of being cleared first.
+void ConvertToRgba(const JpegFrame& frame, std::vector<uint8_t>& pixels) {
     const int width = frame.width;
     const size_t rowBytes = size_t(width) * 4;
+    std::vector<uint8_t> row(rowBytes);
+    uint8_t* out = row.data();
+    pixels.reserve(rowBytes * size_t(frame.height));
     if (frame.components.size() == 1) {
         const JpegComponent& grey = frame.components[0];
-        for (int y = 0; y < frame.height; ++y)
-            GreyRowToRgba(&grey.plane[size_t(y) * size_t(grey.stride)], &image.pixels[size_t(y) * rowBytes], width);
+        for (int y = 0; y < frame.height; ++y) {
+            GreyRowToRgba(&grey.plane[size_t(y) * size_t(grey.stride)], out, width);
+            pixels.insert(pixels.end(), row.begin(), row.end());
+        }
         return;
     }
     const JpegComponent* components = frame.components.data();
@@ -120,7 +133,6 @@ void ConvertToRgba(const JpegFrame& frame, ImageData& image) {
     const uint8_t* rows[3];
     int stretchedRow[3] = {-1, -1, -1};
     for (int y = 0; y < frame.height; ++y) {
-        uint8_t* out = &image.pixels[size_t(y) * rowBytes];
         for (int c = 0; c < 3; ++c) {
             const int sourceRow = y / vFactor[c];
             rows[c] = &components[c].plane[size_t(sourceRow) * size_t(components[c].stride)];
@@ -136,6 +148,7 @@ void ConvertToRgba(const JpegFrame& frame, ImageData& image) {
             YCbCrHalfChromaRowToRgba(rows[0], rows[1], rows[2], out, width);
         else
             YCbCrRowToRgba(rows[0], rows[1], rows[2], out, width);
+        pixels.insert(pixels.end(), row.begin(), row.end());
     }
 }
 
@@ -164,8 +177,7 @@ DecodeResult<JpegError> DecodeJpeg(const uint8_t* data, size_t size, ImageData& 
     for (const auto& c : frame.components)
         if (!c.decoded) return {JpegError::MissingComponent};
 
-    image.pixels.resize(size_t(frame.width) * size_t(frame.height) * 4);
-    ConvertToRgba(frame, image);
+    ConvertToRgba(frame, image.pixels);
     image.width = frame.width;
     image.height = frame.height;
     image.format = kGlRgba;
