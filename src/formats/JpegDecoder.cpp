@@ -103,20 +103,17 @@ void StretchRow(const uint8_t* in, int factor, int width, uint8_t* out) {
         for (int r = 0; r < factor && x + r < width; ++r) out[x + r] = *in;
 }
 
-// Converts the planes to R, G, B, A rows appended to `pixels`. Each row is
-// made in a small buffer that stays in the cache and then appended, so the
-// picture's memory is written once instead of being cleared first.
+// Converts the planes to R, G, B, A rows in `pixels`. (Converting rows into
+// a small buffer and appending them, to spare the clearing that resize does,
+// measured slower: the copy costs more than the clearing.)
 void ConvertToRgba(const JpegFrame& frame, std::vector<uint8_t>& pixels) {
     const int width = frame.width;
     const size_t rowBytes = size_t(width) * 4;
-    std::vector<uint8_t> row(rowBytes);
-    uint8_t* out = row.data();
-    pixels.reserve(rowBytes * size_t(frame.height));
+    pixels.resize(rowBytes * size_t(frame.height));
     if (frame.components.size() == 1) {
         const JpegComponent& grey = frame.components[0];
         for (int y = 0; y < frame.height; ++y) {
-            GreyRowToRgba(&grey.plane[size_t(y) * size_t(grey.stride)], out, width);
-            pixels.insert(pixels.end(), row.begin(), row.end());
+            GreyRowToRgba(&grey.plane[size_t(y) * size_t(grey.stride)], &pixels[size_t(y) * rowBytes], width);
         }
         return;
     }
@@ -133,6 +130,7 @@ void ConvertToRgba(const JpegFrame& frame, std::vector<uint8_t>& pixels) {
     const uint8_t* rows[3];
     int stretchedRow[3] = {-1, -1, -1};
     for (int y = 0; y < frame.height; ++y) {
+        uint8_t* out = &pixels[size_t(y) * rowBytes];
         for (int c = 0; c < 3; ++c) {
             const int sourceRow = y / vFactor[c];
             rows[c] = &components[c].plane[size_t(sourceRow) * size_t(components[c].stride)];
@@ -148,7 +146,6 @@ void ConvertToRgba(const JpegFrame& frame, std::vector<uint8_t>& pixels) {
             YCbCrHalfChromaRowToRgba(rows[0], rows[1], rows[2], out, width);
         else
             YCbCrRowToRgba(rows[0], rows[1], rows[2], out, width);
-        pixels.insert(pixels.end(), row.begin(), row.end());
     }
 }
 
