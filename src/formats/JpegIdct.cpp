@@ -102,16 +102,17 @@ inline void StoreFlat(int32_t dc, uint8_t* out, int stride) {
 // right halves (columns 4..7) of its eight rows: four 4 x 4 transposes, the
 // two off-diagonal ones trading places. When the right halves are zero, only
 // the left ones are moved; the zero ones they would give are not needed.
-inline void Transpose(__m128 left[8], __m128 right[8], bool rightZero) {
+template <bool kRightZero>
+inline __attribute__((always_inline)) void Transpose(__m128 left[8], __m128 right[8]) {
     _MM_TRANSPOSE4_PS(left[0], left[1], left[2], left[3]);
     _MM_TRANSPOSE4_PS(left[4], left[5], left[6], left[7]);
-    if (rightZero) {
+    if constexpr (kRightZero) {
         for (int k = 0; k < 4; ++k) right[k] = left[k + 4];
-        return;
+    } else {
+        _MM_TRANSPOSE4_PS(right[0], right[1], right[2], right[3]);
+        _MM_TRANSPOSE4_PS(right[4], right[5], right[6], right[7]);
+        for (int k = 0; k < 4; ++k) std::swap(right[k], left[k + 4]);
     }
-    _MM_TRANSPOSE4_PS(right[0], right[1], right[2], right[3]);
-    _MM_TRANSPOSE4_PS(right[4], right[5], right[6], right[7]);
-    for (int k = 0; k < 4; ++k) std::swap(right[k], left[k + 4]);
 }
 
 // The sample steps for two halves of a column: cut toward zero, shift right
@@ -126,13 +127,19 @@ inline __m128i ToSamples(__m128 top, __m128 bottom) {
     return _mm_adds_epi16(_mm_packs_epi32(a, b), _mm_set1_epi16(128));
 }
 
-// Transposes eight columns of 16-bit samples into rows and stores them.
-inline void StoreColumns(const __m128i column[8], uint8_t* out, int stride) {
+// Makes samples of the eight columns (left[j] and right[j] hold column j of
+// rows 0..3 and 4..7), transposes them into rows as 16-bit words and stores
+// them as bytes.
+inline __attribute__((always_inline)) void StoreColumns(const __m128 left[8], const __m128 right[8], uint8_t* out,
+                                                        int stride) {
     __m128i pairs[8], quads[8];
+#pragma GCC unroll 8
     for (int j = 0; j < 8; j += 2) {
-        pairs[j] = _mm_unpacklo_epi16(column[j], column[j + 1]);      // rows 0..3
-        pairs[j + 1] = _mm_unpackhi_epi16(column[j], column[j + 1]);  // rows 4..7
+        const __m128i column = ToSamples(left[j], right[j]), next = ToSamples(left[j + 1], right[j + 1]);
+        pairs[j] = _mm_unpacklo_epi16(column, next);      // rows 0..3
+        pairs[j + 1] = _mm_unpackhi_epi16(column, next);  // rows 4..7
     }
+#pragma GCC unroll 8
     for (int half = 0; half < 2; ++half) {
         // Columns 4 half .. 4 half + 3 of rows 0 and 1, 2 and 3, 4 and 5, 6 and 7.
         const __m128i* p = pairs + 4 * half;
@@ -141,6 +148,7 @@ inline void StoreColumns(const __m128i column[8], uint8_t* out, int stride) {
         quads[4 * half + 2] = _mm_unpacklo_epi32(p[1], p[3]);
         quads[4 * half + 3] = _mm_unpackhi_epi32(p[1], p[3]);
     }
+#pragma GCC unroll 8
     for (int k = 0; k < 4; ++k, out += 2 * stride) {
         const __m128i upper = _mm_unpacklo_epi64(quads[k], quads[k + 4]);  // row 2 k
         const __m128i lower = _mm_unpackhi_epi64(quads[k], quads[k + 4]);  // row 2 k + 1
@@ -150,55 +158,65 @@ inline void StoreColumns(const __m128i column[8], uint8_t* out, int stride) {
     }
 }
 
-inline bool AllZero(__m128i bits) { return _mm_movemask_epi8(_mm_cmpeq_epi32(bits, _mm_setzero_si128())) == 0xFFFF; }
-
+// The transform with the right half (columns 4..7) or the lower half (rows
+// 4..7) of the coefficients known to be zero left out where it can be: zero
+// columns stay zero through the column pass, and zero inputs shorten the
+// butterflies. Made once per combination so that every loop is unrolled.
+template <bool kRightZero, bool kLowerZero>
 void TransformSse2(const int32_t coefficients[64], uint8_t* out, int stride) {
-    __m128i whole[8][2];
-    __m128i rightBits = _mm_setzero_si128(), lowerBits = _mm_setzero_si128();
-    for (int i = 0; i < 8; ++i) {
-        whole[i][0] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(coefficients + 8 * i));
-        whole[i][1] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(coefficients + 8 * i + 4));
-        rightBits = _mm_or_si128(rightBits, whole[i][1]);
-        if (i >= 4) lowerBits = _mm_or_si128(lowerBits, _mm_or_si128(whole[i][0], whole[i][1]));
-    }
-    // Most blocks have their right half (columns 4..7) or their lower half
-    // (rows 4..7) all zero; those quarters are left out below.
-    const bool rightZero = AllZero(rightBits), lowerZero = AllZero(lowerBits);
-
     // Rows as two halves of four floats, scaled as (coefficient x s[i]) x s[j]
     // like the scalar form.
     const __m128 scaleLeft = _mm_loadu_ps(kScale), scaleRight = _mm_loadu_ps(kScale + 4);
     __m128 left[8], right[8];
-    for (int i = 0; i < (lowerZero ? 4 : 8); ++i) {
+#pragma GCC unroll 8
+    for (int i = 0; i < (kLowerZero ? 4 : 8); ++i) {
         const __m128 rowScale = _mm_set1_ps(kScale[i]);
-        left[i] = _mm_mul_ps(_mm_mul_ps(_mm_cvtepi32_ps(whole[i][0]), rowScale), scaleLeft);
-        if (!rightZero) right[i] = _mm_mul_ps(_mm_mul_ps(_mm_cvtepi32_ps(whole[i][1]), rowScale), scaleRight);
+        const __m128i* row = reinterpret_cast<const __m128i*>(coefficients + 8 * i);
+        left[i] = _mm_mul_ps(_mm_mul_ps(_mm_cvtepi32_ps(_mm_loadu_si128(row)), rowScale), scaleLeft);
+        if constexpr (!kRightZero)
+            right[i] = _mm_mul_ps(_mm_mul_ps(_mm_cvtepi32_ps(_mm_loadu_si128(row + 1)), rowScale), scaleRight);
     }
 
     // Columns: each vector holds one row, so the butterfly runs down them.
-    // Zero columns stay zero and are not transformed.
-    if (lowerZero) {
+    if constexpr (kLowerZero) {
         ButterflyLowInputs(left);
-        if (!rightZero) ButterflyLowInputs(right);
+        if constexpr (!kRightZero) ButterflyLowInputs(right);
     } else {
         Butterfly(left);
-        if (!rightZero) Butterfly(right);
+        if constexpr (!kRightZero) Butterfly(right);
     }
     // Rows: after the transpose each vector holds one column, and columns
     // 4..7 are zero when they were so at the start.
-    Transpose(left, right, rightZero);
-    if (rightZero) {
+    Transpose<kRightZero>(left, right);
+    if constexpr (kRightZero) {
         ButterflyLowInputs(left);
         ButterflyLowInputs(right);
     } else {
         Butterfly(left);
         Butterfly(right);
     }
+    StoreColumns(left, right, out, stride);
+}
 
-    // left[j] and right[j] now hold column j of rows 0..3 and 4..7.
-    __m128i column[8];
-    for (int j = 0; j < 8; ++j) column[j] = ToSamples(left[j], right[j]);
-    StoreColumns(column, out, stride);
+void TransformSse2(const int32_t coefficients[64], uint8_t* out, int stride) {
+    // Most blocks have their right half or their lower half all zero.
+    const __m128i* rows = reinterpret_cast<const __m128i*>(coefficients);
+    __m128i rightBits = _mm_setzero_si128(), lowerBits = _mm_setzero_si128();
+#pragma GCC unroll 8
+    for (int i = 0; i < 8; ++i) {
+        const __m128i a = _mm_loadu_si128(rows + 2 * i), b = _mm_loadu_si128(rows + 2 * i + 1);
+        rightBits = _mm_or_si128(rightBits, b);
+        if (i >= 4) lowerBits = _mm_or_si128(lowerBits, _mm_or_si128(a, b));
+    }
+    const __m128i zero = _mm_setzero_si128();
+    const bool rightZero = _mm_movemask_epi8(_mm_cmpeq_epi32(rightBits, zero)) == 0xFFFF;
+    const bool lowerZero = _mm_movemask_epi8(_mm_cmpeq_epi32(lowerBits, zero)) == 0xFFFF;
+    if (rightZero)
+        lowerZero ? TransformSse2<true, true>(coefficients, out, stride)
+                  : TransformSse2<true, false>(coefficients, out, stride);
+    else
+        lowerZero ? TransformSse2<false, true>(coefficients, out, stride)
+                  : TransformSse2<false, false>(coefficients, out, stride);
 }
 
 #endif
