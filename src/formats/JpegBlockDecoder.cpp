@@ -11,12 +11,22 @@ constexpr uint8_t kZigZag[64] = {
     41, 34, 27, 20, 13, 6,  7,  14, 21, 28, 35, 42, 49, 56, 57, 50, 43, 36, 29, 22, 15, 23,
     30, 37, 44, 51, 58, 59, 52, 45, 38, 31, 39, 46, 53, 60, 61, 54, 47, 55, 62, 63};
 
+// The next symbol: short codes by one look-up here, the rest by the table's
+// search.
+inline int DecodeSymbol(const JpegHuffmanTable& table, JpegBitReader& bits, uint32_t peek) {
+    if (const int length = table.FastLength(peek)) {
+        bits.Consume(length);
+        return table.FastSymbol(peek);
+    }
+    return table.Decode(bits);
+}
+
 }  // namespace
 
 JpegError DecodeJpegBlock(JpegBitReader& bits, const JpegHuffmanTable& dc, const JpegHuffmanTable& ac,
                           const uint16_t quant[64], int32_t& predictor, int32_t coefficients[64], int& last) {
     bits.Ensure32();
-    const int dcSymbol = dc.Decode(bits);
+    const int dcSymbol = DecodeSymbol(dc, bits, bits.Peek16());
     if (dcSymbol < 0) return JpegError::BadData;
     const int dcSize = dcSymbol & 15;
     predictor += bits.ReceiveSigned(dcSize);
@@ -39,14 +49,8 @@ JpegError DecodeJpegBlock(JpegBitReader& bits, const JpegHuffmanTable& dc, const
             last = k++;
             continue;
         }
-        int rs;
-        if (const int length = ac.FastLength(peek)) {
-            rs = ac.FastSymbol(peek);
-            bits.Consume(length);
-        } else {
-            rs = ac.Decode(bits);
-            if (rs < 0) return JpegError::BadData;
-        }
+        const int rs = DecodeSymbol(ac, bits, peek);
+        if (rs < 0) return JpegError::BadData;
         if (rs == 0) break;
         const int size = rs & 15;
         k += rs >> 4;

@@ -118,13 +118,14 @@ inline __attribute__((always_inline)) void Transpose(__m128 left[8], __m128 righ
 // The sample steps for two halves of a column: cut toward zero, shift right
 // by 3, add 128, clamp. Only the upper clamp is needed before the cut:
 // values too large for 32 bits convert to INT_MIN, which is right for large
-// negative ones (they end at 0) but not for large positive ones. The packs
-// saturate, so adding 128 to the 16-bit words cannot wrap.
+// negative ones (they end at 0) but not for large positive ones. Saturating
+// to 16 bits before the shift changes nothing either: whatever saturates
+// still ends at 0 or 255.
 inline __m128i ToSamples(__m128 top, __m128 bottom) {
     const __m128 high = _mm_set1_ps(65536.0f);
-    const __m128i a = _mm_srai_epi32(_mm_cvttps_epi32(_mm_min_ps(top, high)), 3);
-    const __m128i b = _mm_srai_epi32(_mm_cvttps_epi32(_mm_min_ps(bottom, high)), 3);
-    return _mm_adds_epi16(_mm_packs_epi32(a, b), _mm_set1_epi16(128));
+    const __m128i whole = _mm_packs_epi32(_mm_cvttps_epi32(_mm_min_ps(top, high)),
+                                          _mm_cvttps_epi32(_mm_min_ps(bottom, high)));
+    return _mm_add_epi16(_mm_srai_epi16(whole, 3), _mm_set1_epi16(128));
 }
 
 // Makes samples of the eight columns (left[j] and right[j] hold column j of
