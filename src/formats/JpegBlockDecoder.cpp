@@ -33,7 +33,7 @@ JpegError DecodeJpegBlock(JpegBitReader& bits, const JpegHuffmanTable& dc, const
     if (predictor < -32768 || predictor > 32767) return JpegError::BadData;
     // |value| <= 2^15 and quant < 2^16: the products fit in 32 bits.
     coefficients[0] = predictor * int32_t(quant[0]);
-    last = 0;
+    int highest = 0;  // stored to `last` at the end, not in the loop
 
     for (int k = 1; k < 64;) {
         bits.Ensure32();
@@ -46,7 +46,7 @@ JpegError DecodeJpegBlock(JpegBitReader& bits, const JpegHuffmanTable& dc, const
             if (k > 63) return JpegError::BadData;
             bits.Consume(fast.length);
             coefficients[kZigZag[k]] = fast.value * int32_t(quant[k]);
-            last = k++;
+            highest = k++;
             continue;
         }
         const int rs = DecodeSymbol(ac, bits, peek);
@@ -56,7 +56,8 @@ JpegError DecodeJpegBlock(JpegBitReader& bits, const JpegHuffmanTable& dc, const
         k += rs >> 4;
         if (k > 63) return JpegError::BadData;
         coefficients[kZigZag[k]] = bits.ReceiveSigned(size) * int32_t(quant[k]);
-        last = k++;
+        highest = k++;
     }
+    last = highest;
     return JpegError::None;
 }
