@@ -76,11 +76,13 @@ constexpr int kGreenCrHigh = -23401, kGreenCrLow = 2;   // -748830 = -23401 x 32
 constexpr int kGreenRound = 16, kGreenShift = 20;
 constexpr uint8_t kOddCb = 28, kOddCr = 228;
 
+// A Cb' factor and a Cr' factor for each of four interleaved pairs.
+inline __m128i PairFactors(int16_t cb, int16_t cr) { return _mm_set_epi16(cr, cb, cr, cb, cr, cb, cr, cb); }
+
 // Green fractions of four pixels from their interleaved Cb', Cr' pairs.
 inline __m128i GreenFraction(__m128i pairs) {
-    const __m128i high = _mm_madd_epi16(pairs, _mm_set1_epi32(int32_t(uint16_t(kGreenCbHigh)) |
-                                                              int32_t(uint32_t(uint16_t(kGreenCrHigh)) << 16)));
-    const __m128i low = _mm_madd_epi16(pairs, _mm_set1_epi32(kGreenCbLow | (kGreenCrLow << 16)));
+    const __m128i high = _mm_madd_epi16(pairs, PairFactors(kGreenCbHigh, kGreenCrHigh));
+    const __m128i low = _mm_madd_epi16(pairs, PairFactors(kGreenCbLow, kGreenCrLow));
     const __m128i sum = _mm_add_epi32(_mm_add_epi32(_mm_slli_epi32(high, 5), low), _mm_set1_epi32(kGreenRound));
     return _mm_srai_epi32(sum, kGreenShift);
 }
