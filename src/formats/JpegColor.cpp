@@ -87,7 +87,7 @@ inline __m128i GreenFraction(__m128i pairs) {
     return _mm_srai_epi32(sum, kGreenShift);
 }
 
-// Red, green and blue of eight pixels as saturated bytes in the low halves.
+// Red, green and blue of eight pixels as 16-bit values, not yet clamped.
 struct EightPixels {
     __m128i red, green, blue;
 };
@@ -128,18 +128,20 @@ template <bool kHalfChroma>
 inline void ConvertSixteen(const uint8_t* y, const uint8_t* cb, const uint8_t* cr, uint8_t* rgba) {
     const __m128i zero = _mm_setzero_si128();
     const __m128i luma = _mm_loadu_si128(reinterpret_cast<const __m128i*>(y));
-    const __m128i blue = LoadChroma<kHalfChroma>(cb);
-    const __m128i red = LoadChroma<kHalfChroma>(cr);
-    const EightPixels low = ConvertEight(_mm_unpacklo_epi8(luma, zero), _mm_unpacklo_epi8(blue, zero),
-                                         _mm_unpacklo_epi8(red, zero));
-    const EightPixels high = ConvertEight(_mm_unpackhi_epi8(luma, zero), _mm_unpackhi_epi8(blue, zero),
-                                          _mm_unpackhi_epi8(red, zero));
+    const __m128i cbBytes = LoadChroma<kHalfChroma>(cb);
+    const __m128i crBytes = LoadChroma<kHalfChroma>(cr);
+    const EightPixels low = ConvertEight(_mm_unpacklo_epi8(luma, zero), _mm_unpacklo_epi8(cbBytes, zero),
+                                         _mm_unpacklo_epi8(crBytes, zero));
+    const EightPixels high = ConvertEight(_mm_unpackhi_epi8(luma, zero), _mm_unpackhi_epi8(cbBytes, zero),
+                                          _mm_unpackhi_epi8(crBytes, zero));
     // The saturating packs clamp to 0..255 as the formula does.
     StoreRgba(_mm_packus_epi16(low.red, high.red), _mm_packus_epi16(low.green, high.green),
               _mm_packus_epi16(low.blue, high.blue), rgba);
 
-    const __m128i odd = _mm_and_si128(_mm_cmpeq_epi8(blue, _mm_set1_epi8(char(kOddCb))),
-                                      _mm_cmpeq_epi8(red, _mm_set1_epi8(char(kOddCr))));
+    // Pixels with the one pair the fixed point cannot follow take the
+    // table path instead.
+    const __m128i odd = _mm_and_si128(_mm_cmpeq_epi8(cbBytes, _mm_set1_epi8(char(kOddCb))),
+                                      _mm_cmpeq_epi8(crBytes, _mm_set1_epi8(char(kOddCr))));
     if (int lanes = _mm_movemask_epi8(odd)) {
         for (int i = 0; i < 16; ++i, lanes >>= 1) {
             const int c = kHalfChroma ? i / 2 : i;
