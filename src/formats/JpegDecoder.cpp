@@ -103,18 +103,17 @@ void StretchRow(const uint8_t* in, int factor, int width, uint8_t* out) {
         for (int r = 0; r < factor && x + r < width; ++r) out[x + r] = *in;
 }
 
-// Converts the planes to R, G, B, A rows in `pixels`. (Converting rows into
-// a small buffer and appending them, to spare the clearing that resize does,
-// measured slower: the copy costs more than the clearing.)
+// Converts the planes to R, G, B, A rows in `pixels`. The rows are written
+// in place after resize has cleared them: converting into a small buffer and
+// appending, to spare the clearing, measured slower.
 void ConvertToRgba(const JpegFrame& frame, std::vector<uint8_t>& pixels) {
     const int width = frame.width;
     const size_t rowBytes = size_t(width) * 4;
     pixels.resize(rowBytes * size_t(frame.height));
     if (frame.components.size() == 1) {
         const JpegComponent& grey = frame.components[0];
-        for (int y = 0; y < frame.height; ++y) {
+        for (int y = 0; y < frame.height; ++y)
             GreyRowToRgba(&grey.plane[size_t(y) * size_t(grey.stride)], &pixels[size_t(y) * rowBytes], width);
-        }
         return;
     }
     const JpegComponent* components = frame.components.data();

@@ -27,8 +27,8 @@ public:
     // The next symbol, or -1 when the bits match no code.
     int Decode(JpegBitReader& bits) const;
 
-    // For the AC fast path: length of the code at the front of 16 peeked bits
-    // (0 when longer than kFastBits) and its symbol.
+    // Length of the code at the front of 16 peeked bits (0 when longer than
+    // kFastBits) and its symbol.
     int FastLength(uint32_t peek16) const { return fast_[peek16 >> (16 - kFastBits)] >> 8; }
     int FastSymbol(uint32_t peek16) const { return fast_[peek16 >> (16 - kFastBits)] & 0xFF; }
 
