@@ -27,6 +27,16 @@ public:
         Consume(n);
         return value;
     }
+    // n bits (0 to 15) read as a coefficient: values with the top bit clear
+    // are the negative half.
+    int32_t ReceiveSigned(int n) { return Extend(Receive(n), n); }
+    static int32_t Extend(int32_t v, int n) {
+        // Without a branch: the mask is all ones when bit n - 1 of v is clear
+        // (for n = 0, v is 0 and so is the correction).
+        const int32_t clear = ((v << 1) >> n) - 1;
+        return v + (clear & (1 - (1 << n)));
+    }
+
     // Makes sure at least 32 bits are buffered, real or not.
     void Ensure32() {
         if (count_ < 32) Refill();

@@ -5,41 +5,59 @@
 
 namespace {
 
-// v read as n bits: values with the top bit clear are the negative half.
-inline int32_t Extend(int32_t v, int n) { return (n == 0 || (v >> (n - 1))) ? v : v - ((1 << n) - 1); }
+// Natural (row-major) position of each zig-zag index.
+constexpr uint8_t kZigZag[64] = {
+    0,  1,  8,  16, 9,  2,  3,  10, 17, 24, 32, 25, 18, 11, 4,  5,  12, 19, 26, 33, 40, 48,
+    41, 34, 27, 20, 13, 6,  7,  14, 21, 28, 35, 42, 49, 56, 57, 50, 43, 36, 29, 22, 15, 23,
+    30, 37, 44, 51, 58, 59, 52, 45, 38, 31, 39, 46, 53, 60, 61, 54, 47, 55, 62, 63};
+
+// The next symbol: short codes by one look-up here, the rest by the table's
+// search.
+inline int DecodeSymbol(const JpegHuffmanTable& table, JpegBitReader& bits, uint32_t peek) {
+    if (const int length = table.FastLength(peek)) {
+        bits.Consume(length);
+        return table.FastSymbol(peek);
+    }
+    return table.Decode(bits);
+}
 
 }  // namespace
 
 JpegError DecodeJpegBlock(JpegBitReader& bits, const JpegHuffmanTable& dc, const JpegHuffmanTable& ac,
-                          int32_t& predictor, int32_t coefficients[64], int& last) {
+                          const uint16_t quant[64], int32_t& predictor, int32_t coefficients[64], int& last) {
     bits.Ensure32();
-    const int dcSymbol = dc.Decode(bits);
+    const int dcSymbol = DecodeSymbol(dc, bits, bits.Peek16());
     if (dcSymbol < 0) return JpegError::BadData;
     const int dcSize = dcSymbol & 15;
-    predictor += Extend(bits.Receive(dcSize), dcSize);
+    predictor += bits.ReceiveSigned(dcSize);
     if (predictor < -32768 || predictor > 32767) return JpegError::BadData;
-    coefficients[0] = predictor;
-    last = 0;
+    // |value| <= 2^15 and quant < 2^16: the products fit in 32 bits.
+    coefficients[0] = predictor * int32_t(quant[0]);
+    int highest = 0;  // stored to `last` at the end, not in the loop
 
     for (int k = 1; k < 64;) {
         bits.Ensure32();
         const uint32_t peek = bits.Peek16();
-        int rs;
-        // Most AC codes are short: one look-up gives the code's length.
-        if (const int length = ac.FastLength(peek)) {
-            rs = ac.FastSymbol(peek);
-            bits.Consume(length);
-        } else {
-            rs = ac.Decode(bits);
-            if (rs < 0) return JpegError::BadData;
+        // Most coefficients are small and their codes short: one look-up
+        // gives run, value and length together.
+        const JpegFastCoefficient fast = ac.FastCoefficient(peek);
+        if (fast.length) {
+            k += fast.run;
+            if (k > 63) return JpegError::BadData;
+            bits.Consume(fast.length);
+            coefficients[kZigZag[k]] = fast.value * int32_t(quant[k]);
+            highest = k++;
+            continue;
         }
+        const int rs = DecodeSymbol(ac, bits, peek);
+        if (rs < 0) return JpegError::BadData;
         if (rs == 0) break;
         const int size = rs & 15;
         k += rs >> 4;
         if (k > 63) return JpegError::BadData;
-        coefficients[k] = Extend(bits.Receive(size), size);
-        last = k;
-        ++k;
+        coefficients[kZigZag[k]] = bits.ReceiveSigned(size) * int32_t(quant[k]);
+        highest = k++;
     }
+    last = highest;
     return JpegError::None;
 }

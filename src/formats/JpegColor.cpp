@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 inline uint8_t ClampSample(int v) { return uint8_t(std::clamp(v, 0, 255)); }
@@ -36,6 +40,118 @@ const ColourTables& Tables() {
     return tables;
 }
 
+// One pixel through the tables: the path for the ends of rows and for
+// machines without SSE2.
+inline void ConvertPixel(const ColourTables& t, int luma, int cb, int cr, uint8_t* rgba) {
+    const int32_t greenSum = t.greenFromCb[cb] + t.greenFromCr[cr];
+    const int32_t green = greenSum / 100000;
+    rgba[0] = ClampSample(luma + t.redFromCr[cr]);
+    if (greenSum != green * 100000) {
+        rgba[1] = ClampSample(luma + green - 256);
+    } else {
+        // A whole-number fraction: the formula's rounding decides.
+        uint8_t rgb[3];
+        YCbCrToRgbFormula(luma, cb, cr, rgb);
+        rgba[1] = rgb[1];
+    }
+    rgba[2] = ClampSample(luma + t.blueFromCb[cb]);
+    rgba[3] = 255;
+}
+
+#if defined(__SSE2__)
+
+// The same floors in fixed point, sixteen pixels at a time. The constants
+// were chosen so that, over every Cb' and Cr' in -128..127, each floor comes
+// out exactly as the tables give it (the colour test checks all inputs):
+//   floor(1.402 Cr')  = Cr' + (Cr' x 26346) >> 16
+//   floor(1.772 Cb')  = 2 Cb' + (Cb' x -14940) >> 16
+//   green fraction    = (Cb' x -360857 + Cr' x -748830 + 16) >> 20
+// The green products need more than 16 bits, so each constant is split into
+// a high part times 32 and a low part, and _mm_madd_epi16 sums the Cb', Cr'
+// pairs of both. The one Cb', Cr' pair whose green fraction is a whole number
+// that the formula may round below (-100, 100) is patched afterwards.
+constexpr int kRedFraction = 26346, kBlueFraction = -14940;
+constexpr int kGreenCbHigh = -11277, kGreenCbLow = 7;   // -360857 = -11277 x 32 + 7
+constexpr int kGreenCrHigh = -23401, kGreenCrLow = 2;   // -748830 = -23401 x 32 + 2
+constexpr int kGreenRound = 16, kGreenShift = 20;
+constexpr uint8_t kOddCb = 28, kOddCr = 228;
+
+// A Cb' factor and a Cr' factor for each of four interleaved pairs.
+inline __m128i PairFactors(int16_t cb, int16_t cr) { return _mm_set_epi16(cr, cb, cr, cb, cr, cb, cr, cb); }
+
+// Green fractions of four pixels from their interleaved Cb', Cr' pairs.
+inline __m128i GreenFraction(__m128i pairs) {
+    const __m128i high = _mm_madd_epi16(pairs, PairFactors(kGreenCbHigh, kGreenCrHigh));
+    const __m128i low = _mm_madd_epi16(pairs, PairFactors(kGreenCbLow, kGreenCrLow));
+    const __m128i sum = _mm_add_epi32(_mm_add_epi32(_mm_slli_epi32(high, 5), low), _mm_set1_epi32(kGreenRound));
+    return _mm_srai_epi32(sum, kGreenShift);
+}
+
+// Red, green and blue of eight pixels as 16-bit values, not yet clamped.
+struct EightPixels {
+    __m128i red, green, blue;
+};
+
+inline EightPixels ConvertEight(__m128i luma, __m128i cb, __m128i cr) {
+    const __m128i half = _mm_set1_epi16(128);
+    const __m128i kb = _mm_sub_epi16(cb, half), kr = _mm_sub_epi16(cr, half);
+    const __m128i red = _mm_add_epi16(_mm_add_epi16(luma, kr), _mm_mulhi_epi16(kr, _mm_set1_epi16(kRedFraction)));
+    const __m128i blue = _mm_add_epi16(_mm_add_epi16(luma, _mm_add_epi16(kb, kb)),
+                                       _mm_mulhi_epi16(kb, _mm_set1_epi16(kBlueFraction)));
+    const __m128i green = _mm_packs_epi32(GreenFraction(_mm_unpacklo_epi16(kb, kr)),
+                                          GreenFraction(_mm_unpackhi_epi16(kb, kr)));
+    return {red, _mm_add_epi16(luma, green), blue};
+}
+
+// Interleaves sixteen pixels of R, G, B bytes with alpha 255 into 64 bytes.
+inline void StoreRgba(__m128i red, __m128i green, __m128i blue, uint8_t* rgba) {
+    const __m128i alpha = _mm_set1_epi8(-1);
+    const __m128i rgLow = _mm_unpacklo_epi8(red, green), rgHigh = _mm_unpackhi_epi8(red, green);
+    const __m128i baLow = _mm_unpacklo_epi8(blue, alpha), baHigh = _mm_unpackhi_epi8(blue, alpha);
+    __m128i* out = reinterpret_cast<__m128i*>(rgba);
+    _mm_storeu_si128(out + 0, _mm_unpacklo_epi16(rgLow, baLow));
+    _mm_storeu_si128(out + 1, _mm_unpackhi_epi16(rgLow, baLow));
+    _mm_storeu_si128(out + 2, _mm_unpacklo_epi16(rgHigh, baHigh));
+    _mm_storeu_si128(out + 3, _mm_unpackhi_epi16(rgHigh, baHigh));
+}
+
+// Chroma for sixteen pixels: sixteen samples, or eight each repeated twice
+// for chroma at half the width.
+template <bool kHalfChroma>
+inline __m128i LoadChroma(const uint8_t* samples) {
+    if (!kHalfChroma) return _mm_loadu_si128(reinterpret_cast<const __m128i*>(samples));
+    const __m128i eight = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(samples));
+    return _mm_unpacklo_epi8(eight, eight);
+}
+
+template <bool kHalfChroma>
+inline void ConvertSixteen(const uint8_t* y, const uint8_t* cb, const uint8_t* cr, uint8_t* rgba) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i luma = _mm_loadu_si128(reinterpret_cast<const __m128i*>(y));
+    const __m128i cbBytes = LoadChroma<kHalfChroma>(cb);
+    const __m128i crBytes = LoadChroma<kHalfChroma>(cr);
+    const EightPixels low = ConvertEight(_mm_unpacklo_epi8(luma, zero), _mm_unpacklo_epi8(cbBytes, zero),
+                                         _mm_unpacklo_epi8(crBytes, zero));
+    const EightPixels high = ConvertEight(_mm_unpackhi_epi8(luma, zero), _mm_unpackhi_epi8(cbBytes, zero),
+                                          _mm_unpackhi_epi8(crBytes, zero));
+    // The saturating packs clamp to 0..255 as the formula does.
+    StoreRgba(_mm_packus_epi16(low.red, high.red), _mm_packus_epi16(low.green, high.green),
+              _mm_packus_epi16(low.blue, high.blue), rgba);
+
+    // Pixels with the one pair the fixed point cannot follow take the
+    // table path instead.
+    const __m128i odd = _mm_and_si128(_mm_cmpeq_epi8(cbBytes, _mm_set1_epi8(char(kOddCb))),
+                                      _mm_cmpeq_epi8(crBytes, _mm_set1_epi8(char(kOddCr))));
+    if (int lanes = _mm_movemask_epi8(odd)) {
+        for (int i = 0; i < 16; ++i, lanes >>= 1) {
+            const int c = kHalfChroma ? i / 2 : i;
+            if (lanes & 1) ConvertPixel(Tables(), y[i], cb[c], cr[c], rgba + 4 * i);
+        }
+    }
+}
+
+#endif
+
 }  // namespace
 
 void YCbCrToRgbFormula(int y, int cb, int cr, uint8_t rgb[3]) {
@@ -49,28 +165,34 @@ void YCbCrToRgbFormula(int y, int cb, int cr, uint8_t rgb[3]) {
 }
 
 void YCbCrRowToRgba(const uint8_t* y, const uint8_t* cb, const uint8_t* cr, uint8_t* rgba, int width) {
+    int x = 0;
+#if defined(__SSE2__)
+    for (; x + 16 <= width; x += 16) ConvertSixteen<false>(y + x, cb + x, cr + x, rgba + 4 * x);
+#endif
     const ColourTables& t = Tables();
-    for (int x = 0; x < width; ++x, rgba += 4) {
-        const int luma = y[x];
-        const int32_t greenSum = t.greenFromCb[cb[x]] + t.greenFromCr[cr[x]];
-        const int32_t green = greenSum / 100000;
-        rgba[0] = ClampSample(luma + t.redFromCr[cr[x]]);
-        if (greenSum != green * 100000) {
-            rgba[1] = ClampSample(luma + green - 256);
-        } else {
-            // A whole-number fraction: the formula's rounding decides.
-            uint8_t rgb[3];
-            YCbCrToRgbFormula(luma, cb[x], cr[x], rgb);
-            rgba[1] = rgb[1];
-        }
-        rgba[2] = ClampSample(luma + t.blueFromCb[cb[x]]);
-        rgba[3] = 255;
-    }
+    for (; x < width; ++x) ConvertPixel(t, y[x], cb[x], cr[x], rgba + 4 * x);
+}
+
+void YCbCrHalfChromaRowToRgba(const uint8_t* y, const uint8_t* cb, const uint8_t* cr, uint8_t* rgba, int width) {
+    int x = 0;
+#if defined(__SSE2__)
+    for (; x + 16 <= width; x += 16) ConvertSixteen<true>(y + x, cb + x / 2, cr + x / 2, rgba + 4 * x);
+#endif
+    const ColourTables& t = Tables();
+    for (; x < width; ++x) ConvertPixel(t, y[x], cb[x / 2], cr[x / 2], rgba + 4 * x);
 }
 
 void GreyRowToRgba(const uint8_t* y, uint8_t* rgba, int width) {
-    for (int x = 0; x < width; ++x, rgba += 4) {
-        rgba[0] = rgba[1] = rgba[2] = y[x];
-        rgba[3] = 255;
+    int x = 0;
+#if defined(__SSE2__)
+    for (; x + 16 <= width; x += 16) {
+        const __m128i luma = _mm_loadu_si128(reinterpret_cast<const __m128i*>(y + x));
+        StoreRgba(luma, luma, luma, rgba + 4 * x);
+    }
+#endif
+    for (; x < width; ++x) {
+        uint8_t* pixel = rgba + 4 * x;
+        pixel[0] = pixel[1] = pixel[2] = y[x];
+        pixel[3] = 255;
     }
 }

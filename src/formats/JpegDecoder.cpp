@@ -29,20 +29,31 @@ bool AllocatePlanes(JpegFrame& frame, size_t bytesLeft) {
     long blocks = 0;
     for (const auto& c : frame.components) blocks += CodedBlocks(frame, c);
     if (bytesLeft < size_t(blocks) / 4) return false;
-    for (auto& c : frame.components) c.plane.assign(size_t(c.stride) * size_t(frame.mcusY) * size_t(c.v) * 8, 0);
+    for (auto& c : frame.components)
+        c.plane.reset(new uint8_t[size_t(c.stride) * size_t(frame.mcusY) * size_t(c.v) * 8]);
     return true;
 }
 
 // Decodes one block of a component and writes its 8 x 8 samples at block
-// column bx, block row by of the component's plane.
-JpegError DecodeBlockInto(JpegFrame& frame, JpegComponent& c, JpegBitReader& bits, int bx, int by) {
-    int32_t coefficients[64] = {};
+// column bx, block row by of the component's plane. `coefficients` comes in
+// zeroed and is left zeroed for the next block.
+JpegError DecodeBlockInto(JpegFrame& frame, JpegComponent& c, JpegBitReader& bits, int bx, int by,
+                          int32_t coefficients[64]) {
     int last = 0;
-    JpegError error = DecodeJpegBlock(bits, frame.dcTables[c.dcTable], frame.acTables[c.acTable], c.predictor,
-                                      coefficients, last);
+    JpegError error = DecodeJpegBlock(bits, frame.dcTables[c.dcTable], frame.acTables[c.acTable],
+                                      frame.quantTables[c.quantTable], c.predictor, coefficients, last);
     if (error != JpegError::None) return error;
     uint8_t* out = &c.plane[size_t(by) * 8 * size_t(c.stride) + size_t(bx) * 8];
-    JpegInverseTransform(coefficients, last, frame.quantTables[c.quantTable], out, c.stride);
+    JpegInverseTransform(coefficients, last, out, c.stride);
+    // Clear just what was set: many blocks hold only their DC term, and
+    // zig-zag positions up to 9 lie in the top-left 4 x 4 corner.
+    if (last == 0) {
+        coefficients[0] = 0;
+    } else if (last <= 9) {
+        for (int i = 0; i < 4; ++i) std::memset(coefficients + 8 * i, 0, 4 * sizeof(int32_t));
+    } else {
+        for (int i = 0; i < 8; ++i) std::memset(coefficients + 8 * i, 0, 8 * sizeof(int32_t));
+    }
     return JpegError::None;
 }
 
@@ -59,6 +70,7 @@ JpegError DecodeScan(JpegFrame& frame, const JpegScan& scan, JpegBitReader& bits
     const int blocksX = CeilDiv(CeilDiv(frame.width * first.h, frame.hMax), 8);
     const int unitsX = single ? blocksX : frame.mcusX;
     const long units = single ? CodedBlocks(frame, first) : long(frame.mcusX) * frame.mcusY;
+    alignas(16) int32_t coefficients[64] = {};
 
     for (long unit = 0; unit < units; ++unit) {
         if (frame.restartInterval && unit > 0 && unit % frame.restartInterval == 0) {
@@ -68,14 +80,14 @@ JpegError DecodeScan(JpegFrame& frame, const JpegScan& scan, JpegBitReader& bits
         }
         const int ux = int(unit % unitsX), uy = int(unit / unitsX);
         if (single) {
-            JpegError error = DecodeBlockInto(frame, first, bits, ux, uy);
+            JpegError error = DecodeBlockInto(frame, first, bits, ux, uy, coefficients);
             if (error != JpegError::None) return error;
         } else {
             for (int index : scan.components) {
                 JpegComponent& c = frame.components[size_t(index)];
                 for (int by = 0; by < c.v; ++by)
                     for (int bx = 0; bx < c.h; ++bx) {
-                        JpegError error = DecodeBlockInto(frame, c, bits, ux * c.h + bx, uy * c.v + by);
+                        JpegError error = DecodeBlockInto(frame, c, bits, ux * c.h + bx, uy * c.v + by, coefficients);
                         if (error != JpegError::None) return error;
                     }
             }
@@ -91,35 +103,48 @@ void StretchRow(const uint8_t* in, int factor, int width, uint8_t* out) {
         for (int r = 0; r < factor && x + r < width; ++r) out[x + r] = *in;
 }
 
-void ConvertToRgba(const JpegFrame& frame, ImageData& image) {
+// Converts the planes to R, G, B, A rows in `pixels`. The rows are written
+// in place after resize has cleared them: converting into a small buffer and
+// appending, to spare the clearing, measured slower.
+void ConvertToRgba(const JpegFrame& frame, std::vector<uint8_t>& pixels) {
     const int width = frame.width;
     const size_t rowBytes = size_t(width) * 4;
+    pixels.resize(rowBytes * size_t(frame.height));
     if (frame.components.size() == 1) {
         const JpegComponent& grey = frame.components[0];
         for (int y = 0; y < frame.height; ++y)
-            GreyRowToRgba(&grey.plane[size_t(y) * size_t(grey.stride)], &image.pixels[size_t(y) * rowBytes], width);
+            GreyRowToRgba(&grey.plane[size_t(y) * size_t(grey.stride)], &pixels[size_t(y) * rowBytes], width);
         return;
     }
+    const JpegComponent* components = frame.components.data();
+    int hFactor[3], vFactor[3];
+    for (int c = 0; c < 3; ++c) {
+        hFactor[c] = frame.hMax / components[c].h;
+        vFactor[c] = frame.vMax / components[c].v;
+    }
+    // Full luma with chroma at half the width (4:2:0 and 4:2:2) upsamples as
+    // it converts; other layouts stretch each subsampled row first.
+    const bool halfChroma = hFactor[0] == 1 && hFactor[1] == 2 && hFactor[2] == 2;
     std::vector<uint8_t> stretched[3];
     const uint8_t* rows[3];
     int stretchedRow[3] = {-1, -1, -1};
     for (int y = 0; y < frame.height; ++y) {
-        for (size_t c = 0; c < 3; ++c) {
-            const JpegComponent& component = frame.components[c];
-            const int hFactor = frame.hMax / component.h, sourceRow = y / (frame.vMax / component.v);
-            const uint8_t* source = &component.plane[size_t(sourceRow) * size_t(component.stride)];
-            if (hFactor == 1) {
-                rows[c] = source;
-                continue;
-            }
+        uint8_t* out = &pixels[size_t(y) * rowBytes];
+        for (int c = 0; c < 3; ++c) {
+            const int sourceRow = y / vFactor[c];
+            rows[c] = &components[c].plane[size_t(sourceRow) * size_t(components[c].stride)];
+            if (hFactor[c] == 1 || halfChroma) continue;
             if (stretchedRow[c] != sourceRow) {
                 stretched[c].resize(size_t(width));
-                StretchRow(source, hFactor, width, stretched[c].data());
+                StretchRow(rows[c], hFactor[c], width, stretched[c].data());
                 stretchedRow[c] = sourceRow;
             }
             rows[c] = stretched[c].data();
         }
-        YCbCrRowToRgba(rows[0], rows[1], rows[2], &image.pixels[size_t(y) * rowBytes], width);
+        if (halfChroma)
+            YCbCrHalfChromaRowToRgba(rows[0], rows[1], rows[2], out, width);
+        else
+            YCbCrRowToRgba(rows[0], rows[1], rows[2], out, width);
     }
 }
 
@@ -148,8 +173,7 @@ DecodeResult<JpegError> DecodeJpeg(const uint8_t* data, size_t size, ImageData& 
     for (const auto& c : frame.components)
         if (!c.decoded) return {JpegError::MissingComponent};
 
-    image.pixels.resize(size_t(frame.width) * size_t(frame.height) * 4);
-    ConvertToRgba(frame, image);
+    ConvertToRgba(frame, image.pixels);
     image.width = frame.width;
     image.height = frame.height;
     image.format = kGlRgba;

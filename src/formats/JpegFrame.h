@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "formats/JpegHuffmanTable.h"
@@ -14,7 +15,9 @@ struct JpegComponent {
     int32_t predictor = 0;
     bool decoded = false;      // appeared in a scan
     int stride = 0;            // plane width in samples
-    std::vector<uint8_t> plane;  // allocated when the first scan starts
+    // Allocated when the first scan starts and not cleared: the scans write
+    // every sample the colour conversion reads before it runs.
+    std::unique_ptr<uint8_t[]> plane;
 };
 
 // What the marker segments have set up: the frame, its tables and the

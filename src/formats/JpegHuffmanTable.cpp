@@ -9,6 +9,7 @@ bool JpegHuffmanTable::Build(const uint8_t counts[16], const uint8_t* symbols) {
     if (total > 256) return false;
     for (int i = 0; i < total; ++i) symbols_[i] = symbols[i];
     for (auto& entry : fast_) entry = 0;
+    for (auto& entry : fastCoefficient_) entry = JpegFastCoefficient{0, 0, 0};
 
     // Canonical codes: consecutive within a length, doubled between lengths.
     int32_t code = 0;
@@ -20,8 +21,15 @@ bool JpegHuffmanTable::Build(const uint8_t counts[16], const uint8_t* symbols) {
             if (code >= (1 << length)) return false;
             if (length <= kFastBits) {
                 const int shift = kFastBits - length;
-                for (int fill = 0; fill < (1 << shift); ++fill)
+                const int run = symbols_[index] >> 4, size = symbols_[index] & 15;
+                for (int fill = 0; fill < (1 << shift); ++fill) {
                     fast_[(code << shift) | fill] = uint16_t(length << 8 | symbols_[index]);
+                    if (size == 0 || size > shift) continue;
+                    // The coefficient bits are the top `size` bits of the fill.
+                    const int32_t value = JpegBitReader::Extend(fill >> (shift - size), size);
+                    fastCoefficient_[(code << shift) | fill] =
+                        JpegFastCoefficient{int16_t(value), uint8_t(run), uint8_t(length + size)};
+                }
             }
         }
         maxCode_[length] = count > 0 ? code - 1 : -1;

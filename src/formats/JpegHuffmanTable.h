@@ -3,6 +3,13 @@
 
 class JpegBitReader;
 
+// An AC code of a few bits together with the coefficient bits after it.
+struct JpegFastCoefficient {
+    int16_t value;   // the coefficient
+    uint8_t run;     // zeros before it
+    uint8_t length;  // bits of code and value; 0 when the pair does not fit
+};
+
 // One Huffman table of a DHT segment with canonical codes. Codes of up to
 // kFastBits bits decode with one table look-up; longer ones by comparing with
 // the largest code of each length, which gives the same symbol as walking
@@ -20,14 +27,23 @@ public:
     // The next symbol, or -1 when the bits match no code.
     int Decode(JpegBitReader& bits) const;
 
-    // For the AC fast path: length of the code at the front of 16 peeked bits
-    // (0 when longer than kFastBits) and its symbol.
+    // Length of the code at the front of 16 peeked bits (0 when longer than
+    // kFastBits) and its symbol.
     int FastLength(uint32_t peek16) const { return fast_[peek16 >> (16 - kFastBits)] >> 8; }
     int FastSymbol(uint32_t peek16) const { return fast_[peek16 >> (16 - kFastBits)] & 0xFF; }
+
+    // For AC codes: the run, value and total length of a code and its
+    // coefficient bits when together they fit in kFastBits, so that a
+    // typical coefficient takes one look-up. Length 0 otherwise, and for the
+    // symbols without a value (end of block, sixteen zeros).
+    JpegFastCoefficient FastCoefficient(uint32_t peek16) const {
+        return fastCoefficient_[peek16 >> (16 - kFastBits)];
+    }
 
 private:
     bool defined_ = false;
     uint16_t fast_[1 << kFastBits] = {};  // length << 8 | symbol; 0 when longer
+    JpegFastCoefficient fastCoefficient_[1 << kFastBits] = {};
     int32_t maxCode_[17] = {};            // per length: largest code, -1 when none
     int32_t offset_[17] = {};             // per length: symbol index minus first code
     uint8_t symbols_[256] = {};

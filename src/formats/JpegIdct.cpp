@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -9,21 +10,14 @@
 
 namespace {
 
-// Natural (row-major) position of each zig-zag index.
-constexpr uint8_t kZigZag[64] = {
-    0,  1,  8,  16, 9,  2,  3,  10, 17, 24, 32, 25, 18, 11, 4,  5,  12, 19, 26, 33, 40, 48,
-    41, 34, 27, 20, 13, 6,  7,  14, 21, 28, 35, 42, 49, 56, 57, 50, 43, 36, 29, 22, 15, 23,
-    30, 37, 44, 51, 58, 59, 52, 45, 38, 31, 39, 46, 53, 60, 61, 54, 47, 55, 62, 63};
-
 // AAN scale factors: s[0] = 1, s[k] = cos(k pi / 16) sqrt(2).
 constexpr float kScale[8] = {1.0f, 1.3870399f, 1.3065630f, 1.1758755f, 1.0f, 0.7856950f, 0.5411961f, 0.2758994f};
 
-// Eight lanes computed side by side: the same IEEE operations as one float
-// each, so the vector form gives the very values of the scalar algorithm.
-typedef float Lanes __attribute__((vector_size(32)));
-
-// One 1-D AAN inverse transform over eight lines at once: x[k] holds input k
-// of every line.
+// One 1-D AAN inverse transform over several lines at once: x[k] holds input
+// k of every line, one line per lane. Vector lanes do the same IEEE
+// operations as one float each, so every form gives the values of the
+// scalar algorithm.
+template <typename Lanes>
 inline __attribute__((always_inline)) void Butterfly(Lanes x[8]) {
     // Phase 1, even part: inputs 0, 2, 4, 6.
     const Lanes t10 = x[0] + x[4];
@@ -57,18 +51,36 @@ inline __attribute__((always_inline)) void Butterfly(Lanes x[8]) {
     x[3] = e3 - o4;
 }
 
-// Transposes a row-major 8 x 8 block.
-inline void Transpose(const float in[64], float out[64]) {
-    for (int i = 0; i < 8; ++i)
-        for (int j = 0; j < 8; ++j) out[j * 8 + i] = in[i * 8 + j];
-}
+// The butterfly when inputs 4..7 are zero, as in most blocks of smooth
+// pictures: the same operations with the zero terms left out. x + 0, x - 0
+// and 0 - x are exact, and so are sign changes of a product, so the outputs
+// are the very same floats (at most the sign of a zero differs, which no
+// later step can see).
+template <typename Lanes>
+inline __attribute__((always_inline)) void ButterflyLowInputs(Lanes x[8]) {
+    // Phase 1, even part: t10 = t11 = x0, t13 = x2.
+    const Lanes t12 = x[2] * 1.414213562f - x[2];
+    const Lanes e0 = x[0] + x[2], e3 = x[0] - x[2], e1 = x[0] + t12, e2 = x[0] - t12;
 
-// Runs the 1-D transform down every column of a row-major 8 x 8 block.
-inline void TransformColumns(float block[64]) {
-    Lanes x[8];
-    for (int k = 0; k < 8; ++k) std::memcpy(&x[k], block + 8 * k, sizeof(Lanes));
-    Butterfly(x);
-    for (int k = 0; k < 8; ++k) std::memcpy(block + 8 * k, &x[k], sizeof(Lanes));
+    // Phase 2, odd part: z13 = x3, z10 = -x3, z11 = z12 = x1.
+    const Lanes o7 = x[1] + x[3];
+    const Lanes u11 = (x[1] - x[3]) * 1.414213562f;
+    const Lanes z5 = (x[1] - x[3]) * 1.847759065f;
+    const Lanes u10 = 1.0823922f * x[1] - z5;
+    const Lanes u12 = z5 + 2.61312593f * x[3];
+    const Lanes o6 = u12 - o7;
+    const Lanes o5 = u11 - o6;
+    const Lanes o4 = u10 + o5;
+
+    // Phase 3: outputs.
+    x[0] = e0 + o7;
+    x[7] = e0 - o7;
+    x[1] = e1 + o6;
+    x[6] = e1 - o6;
+    x[2] = e2 + o5;
+    x[5] = e2 - o5;
+    x[4] = e3 + o4;
+    x[3] = e3 - o4;
 }
 
 // The value cut toward zero. Values far outside the sample range are clamped
@@ -78,53 +90,175 @@ inline int32_t ToWhole(float v) { return int32_t(std::clamp(v, -65536.0f, 65536.
 // (value cut toward zero) >> 3, + 128, clamped to a sample.
 inline uint8_t ToSample(int32_t v) { return uint8_t(std::clamp((v >> 3) + 128, 0, 255)); }
 
-// Writes the 64 results as samples, one row of 8 at a time.
-inline void StoreSamples(const float block[64], uint8_t* out, int stride) {
+// A block with only its DC term: every stage passes it through unchanged
+// (the other inputs are zero), so all 64 samples equal it exactly.
+inline void StoreFlat(int32_t dc, uint8_t* out, int stride) {
+    const uint8_t sample = ToSample(ToWhole(float(dc)));
+    for (int i = 0; i < 8; ++i, out += stride) std::memset(out, sample, 8);
+}
+
 #if defined(__SSE2__)
-    // The same steps eight lanes wide: clamp, cut toward zero, shift, add
-    // 128; the saturating packs do the final clamp to 0..255.
-    const __m128 low = _mm_set1_ps(-65536.0f), high = _mm_set1_ps(65536.0f);
-    const __m128i mid = _mm_set1_epi32(128);
-    for (int i = 0; i < 8; ++i, out += stride) {
-        __m128 left = _mm_min_ps(_mm_max_ps(_mm_load_ps(block + 8 * i), low), high);
-        __m128 right = _mm_min_ps(_mm_max_ps(_mm_load_ps(block + 8 * i + 4), low), high);
-        __m128i a = _mm_add_epi32(_mm_srai_epi32(_mm_cvttps_epi32(left), 3), mid);
-        __m128i b = _mm_add_epi32(_mm_srai_epi32(_mm_cvttps_epi32(right), 3), mid);
-        __m128i words = _mm_packs_epi32(a, b);
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(words, words));
+
+// Transposes the 8 x 8 float block held as left halves (columns 0..3) and
+// right halves (columns 4..7) of its eight rows: four 4 x 4 transposes, the
+// two off-diagonal ones trading places. When the right halves are zero, only
+// the left ones are moved; the zero ones they would give are not needed.
+template <bool kRightZero>
+inline __attribute__((always_inline)) void Transpose(__m128 left[8], __m128 right[8]) {
+    _MM_TRANSPOSE4_PS(left[0], left[1], left[2], left[3]);
+    _MM_TRANSPOSE4_PS(left[4], left[5], left[6], left[7]);
+    if constexpr (kRightZero) {
+        for (int k = 0; k < 4; ++k) right[k] = left[k + 4];
+    } else {
+        _MM_TRANSPOSE4_PS(right[0], right[1], right[2], right[3]);
+        _MM_TRANSPOSE4_PS(right[4], right[5], right[6], right[7]);
+        for (int k = 0; k < 4; ++k) std::swap(right[k], left[k + 4]);
     }
-#else
-    for (int i = 0; i < 8; ++i, out += stride)
-        for (int j = 0; j < 8; ++j) out[j] = ToSample(ToWhole(block[i * 8 + j]));
+}
+
+// The sample steps for two halves of a column: cut toward zero, shift right
+// by 3, add 128, clamp. Only the upper clamp is needed before the cut:
+// values too large for 32 bits convert to INT_MIN, which is right for large
+// negative ones (they end at 0) but not for large positive ones. Saturating
+// to 16 bits before the shift changes nothing either: whatever saturates
+// still ends at 0 or 255.
+inline __m128i ToSamples(__m128 top, __m128 bottom) {
+    const __m128 high = _mm_set1_ps(65536.0f);
+    const __m128i whole = _mm_packs_epi32(_mm_cvttps_epi32(_mm_min_ps(top, high)),
+                                          _mm_cvttps_epi32(_mm_min_ps(bottom, high)));
+    return _mm_add_epi16(_mm_srai_epi16(whole, 3), _mm_set1_epi16(128));
+}
+
+// Makes samples of the eight columns (left[j] and right[j] hold column j of
+// rows 0..3 and 4..7), transposes them into rows as 16-bit words and stores
+// them as bytes.
+inline __attribute__((always_inline)) void StoreColumns(const __m128 left[8], const __m128 right[8], uint8_t* out,
+                                                        int stride) {
+    __m128i pairs[8], quads[8];
+#pragma GCC unroll 8
+    for (int j = 0; j < 8; j += 2) {
+        const __m128i column = ToSamples(left[j], right[j]), next = ToSamples(left[j + 1], right[j + 1]);
+        pairs[j] = _mm_unpacklo_epi16(column, next);      // rows 0..3
+        pairs[j + 1] = _mm_unpackhi_epi16(column, next);  // rows 4..7
+    }
+#pragma GCC unroll 8
+    for (int half = 0; half < 2; ++half) {
+        // Columns 4 half .. 4 half + 3 of rows 0 and 1, 2 and 3, 4 and 5, 6 and 7.
+        const __m128i* p = pairs + 4 * half;
+        quads[4 * half + 0] = _mm_unpacklo_epi32(p[0], p[2]);
+        quads[4 * half + 1] = _mm_unpackhi_epi32(p[0], p[2]);
+        quads[4 * half + 2] = _mm_unpacklo_epi32(p[1], p[3]);
+        quads[4 * half + 3] = _mm_unpackhi_epi32(p[1], p[3]);
+    }
+#pragma GCC unroll 8
+    for (int k = 0; k < 4; ++k, out += 2 * stride) {
+        const __m128i upper = _mm_unpacklo_epi64(quads[k], quads[k + 4]);  // row 2 k
+        const __m128i lower = _mm_unpackhi_epi64(quads[k], quads[k + 4]);  // row 2 k + 1
+        const __m128i bytes = _mm_packus_epi16(upper, lower);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out), bytes);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + stride), _mm_unpackhi_epi64(bytes, bytes));
+    }
+}
+
+// The transform with the right half (columns 4..7) or the lower half (rows
+// 4..7) of the coefficients known to be zero left out where it can be: zero
+// columns stay zero through the column pass, and zero inputs shorten the
+// butterflies. Made once per combination so that every loop is unrolled.
+template <bool kRightZero, bool kLowerZero>
+void TransformSse2(const int32_t coefficients[64], uint8_t* out, int stride) {
+    // Rows as two halves of four floats, scaled as (coefficient x s[i]) x s[j]
+    // like the scalar form.
+    const __m128 scaleLeft = _mm_loadu_ps(kScale), scaleRight = _mm_loadu_ps(kScale + 4);
+    __m128 left[8], right[8];
+#pragma GCC unroll 8
+    for (int i = 0; i < (kLowerZero ? 4 : 8); ++i) {
+        const __m128 rowScale = _mm_set1_ps(kScale[i]);
+        const __m128i* row = reinterpret_cast<const __m128i*>(coefficients + 8 * i);
+        left[i] = _mm_mul_ps(_mm_mul_ps(_mm_cvtepi32_ps(_mm_loadu_si128(row)), rowScale), scaleLeft);
+        if constexpr (!kRightZero)
+            right[i] = _mm_mul_ps(_mm_mul_ps(_mm_cvtepi32_ps(_mm_loadu_si128(row + 1)), rowScale), scaleRight);
+    }
+
+    // Columns: each vector holds one row, so the butterfly runs down them.
+    if constexpr (kLowerZero) {
+        ButterflyLowInputs(left);
+        if constexpr (!kRightZero) ButterflyLowInputs(right);
+    } else {
+        Butterfly(left);
+        if constexpr (!kRightZero) Butterfly(right);
+    }
+    // Rows: after the transpose each vector holds one column, and columns
+    // 4..7 are zero when they were so at the start.
+    Transpose<kRightZero>(left, right);
+    if constexpr (kRightZero) {
+        ButterflyLowInputs(left);
+        ButterflyLowInputs(right);
+    } else {
+        Butterfly(left);
+        Butterfly(right);
+    }
+    StoreColumns(left, right, out, stride);
+}
+
+void TransformSse2(const int32_t coefficients[64], uint8_t* out, int stride) {
+    // Most blocks have their right half or their lower half all zero.
+    const __m128i* rows = reinterpret_cast<const __m128i*>(coefficients);
+    __m128i rightBits = _mm_setzero_si128(), lowerBits = _mm_setzero_si128();
+#pragma GCC unroll 8
+    for (int i = 0; i < 8; ++i) {
+        const __m128i a = _mm_loadu_si128(rows + 2 * i), b = _mm_loadu_si128(rows + 2 * i + 1);
+        rightBits = _mm_or_si128(rightBits, b);
+        if (i >= 4) lowerBits = _mm_or_si128(lowerBits, _mm_or_si128(a, b));
+    }
+    const __m128i zero = _mm_setzero_si128();
+    const bool rightZero = _mm_movemask_epi8(_mm_cmpeq_epi32(rightBits, zero)) == 0xFFFF;
+    const bool lowerZero = _mm_movemask_epi8(_mm_cmpeq_epi32(lowerBits, zero)) == 0xFFFF;
+    if (rightZero)
+        lowerZero ? TransformSse2<true, true>(coefficients, out, stride)
+                  : TransformSse2<true, false>(coefficients, out, stride);
+    else
+        lowerZero ? TransformSse2<false, true>(coefficients, out, stride)
+                  : TransformSse2<false, false>(coefficients, out, stride);
+}
+
 #endif
+
+// Eight lanes of plain vector arithmetic: the form for machines without SSE2.
+typedef float Lanes8 __attribute__((vector_size(32)));
+
+inline void TransformColumns(float block[64]) {
+    Lanes8 x[8];
+    for (int k = 0; k < 8; ++k) std::memcpy(&x[k], block + 8 * k, sizeof(Lanes8));
+    Butterfly(x);
+    for (int k = 0; k < 8; ++k) std::memcpy(block + 8 * k, &x[k], sizeof(Lanes8));
+}
+
+inline void Transpose(const float in[64], float out[64]) {
+    for (int i = 0; i < 8; ++i)
+        for (int j = 0; j < 8; ++j) out[j * 8 + i] = in[i * 8 + j];
 }
 
 }  // namespace
 
-void JpegInverseTransform(const int32_t coefficients[64], int last, const uint16_t quant[64], uint8_t* out,
-                          int stride) {
-    if (last == 0) {
-        // Only the DC term: every stage passes it through unchanged, so all
-        // 64 samples equal it exactly.
-        const float dc = float(int32_t(quant[0]) * coefficients[0]) * kScale[0] * kScale[0];
-        const uint8_t sample = ToSample(ToWhole(dc));
-        for (int i = 0; i < 8; ++i, out += stride)
-            for (int j = 0; j < 8; ++j) out[j] = sample;
-        return;
-    }
-    // Dequantise into a row-major block: sample (i, j) at 8 i + j.
-    alignas(32) float block[64] = {};
-    for (int z = 0; z <= last; ++z) {
-        if (coefficients[z] == 0) continue;
-        const int n = kZigZag[z];
-        block[n] = float(int32_t(quant[z]) * coefficients[z]) * kScale[n >> 3] * kScale[n & 7];
-    }
+void JpegInverseTransformPortable(const int32_t coefficients[64], int last, uint8_t* out, int stride) {
+    if (last == 0) return StoreFlat(coefficients[0], out, stride);
+    alignas(32) float block[64];
+    for (int n = 0; n < 64; ++n) block[n] = float(coefficients[n]) * kScale[n >> 3] * kScale[n & 7];
     // Columns, then rows: the row pass runs down the columns of the transpose.
     TransformColumns(block);
     alignas(32) float transposed[64];
     Transpose(block, transposed);
     TransformColumns(transposed);
     Transpose(transposed, block);
+    for (int i = 0; i < 8; ++i, out += stride)
+        for (int j = 0; j < 8; ++j) out[j] = ToSample(ToWhole(block[i * 8 + j]));
+}
 
-    StoreSamples(block, out, stride);
+void JpegInverseTransform(const int32_t coefficients[64], int last, uint8_t* out, int stride) {
+#if defined(__SSE2__)
+    if (last == 0) return StoreFlat(coefficients[0], out, stride);
+    TransformSse2(coefficients, out, stride);
+#else
+    JpegInverseTransformPortable(coefficients, last, out, stride);
+#endif
 }

@@ -5,6 +5,7 @@
 #include <random>
 #include <vector>
 
+#include "JpegBitWriter.h"
 #include "formats/JpegBitReader.h"
 
 namespace {
@@ -25,31 +26,10 @@ std::vector<Code> CanonicalCodes(const uint8_t counts[16]) {
     return codes;
 }
 
-// Packs codes into bytes, with 0x00 stuffed after every 0xFF and 1 bits to
-// end the last byte.
 std::vector<uint8_t> Pack(const std::vector<Code>& codes) {
-    std::vector<uint8_t> bytes;
-    uint64_t buffer = 0;
-    int count = 0;
-    auto flush = [&](bool all) {
-        while (count >= 8 || (all && count > 0)) {
-            if (count < 8) {
-                buffer = (buffer << (8 - count)) | ((1u << (8 - count)) - 1);
-                count = 8;
-            }
-            uint8_t byte = uint8_t(buffer >> (count - 8));
-            bytes.push_back(byte);
-            if (byte == 0xFF) bytes.push_back(0);
-            count -= 8;
-        }
-    };
-    for (const auto& c : codes) {
-        buffer = (buffer << c.length) | c.bits;
-        count += c.length;
-        flush(false);
-    }
-    flush(true);
-    return bytes;
+    JpegBitWriter writer;
+    for (const auto& c : codes) writer.Put(c.bits, c.length);
+    return writer.Finish();
 }
 
 }  // namespace
