@@ -70,14 +70,20 @@ TEST(DemoRun, PrintsTheBootstrapAndEndsAfterTheGivenFrames) {
         "",
         "Loading Font: Data/Font/font.tga",
         "Loading Texture: Data/MousePointer.png",
+        // The 3DS models name each material map they load, in object order.
+        "Data/Models/demo/brass.dds",
+        "Data/Models/demo/floor.jpg",
+        "Data/Models/demo/wall.bmp",
+        "Data/Models/demo/stone.dds",
+        "Data/Models/demo/stone.dds",
+        "Loading Texture: Data/Logo/e3dlogo.png",
     };
     at += 3;
     ASSERT_GE(lines.size(), at + loading.size());
     for (size_t i = 0; i < loading.size(); ++i) EXPECT_EQ(lines[at + i], loading[i]) << "line " << at + i;
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "Loading Texture: Data/Logo/e3dlogo.png"), lines.end());
 
     EXPECT_EQ(lines[lines.size() - 2], "Screenshot written: " + screenshot);
-    EXPECT_TRUE(StartsWith(lines.back(), "Frames: 30, mean frame time: ")) << lines.back();
+    EXPECT_TRUE(StartsWith(lines.back(), "Frames: 40, mean frame time: ")) << lines.back();
     std::ifstream png(screenshot, std::ios::binary);
     char magic[4] = {};
     png.read(magic, 4);
