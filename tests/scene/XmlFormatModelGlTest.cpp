@@ -172,6 +172,46 @@ TEST_F(XmlFormatModelTest, ScaledAndTurnedPlateCastsTheShadowOfItsDrawnShape) {
     ExpectSame(lit[4], shadowed[4], "past the tip");
 }
 
+TEST_F(XmlFormatModelTest, SubObjectsOutsideTheViewAreNotSent) {
+    // A triangle at the origin and a quad far off to the side of the view.
+    std::string path = WriteText("two.xml", R"(<HeronModelFormat>
+  <model name="two" numsubobjects="2" nummaterials="0">
+    <object name="near" numvertices="3" numfaces="1">
+      <vertex x="0" y="0" z="0"/><vertex x="0" y="0" z="1"/><vertex x="1" y="0" z="0"/>
+      <face a="0" b="1" c="2"/>
+    </object>
+    <object name="far" numvertices="4" numfaces="1">
+      <vertex x="500" y="0" z="0"/><vertex x="500" y="0" z="1"/><vertex x="501" y="0" z="1"/><vertex x="501" y="0" z="0"/>
+      <face a="0" b="1" c="2" d="3"/>
+    </object>
+  </model>
+</HeronModelFormat>
+)");
+    XmlFormatModel model;
+    testing::internal::CaptureStdout();
+    ASSERT_TRUE(model.Load(path.c_str()));
+    testing::internal::GetCapturedStdout();
+    auto trianglesSent = [&] {
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        gCamera->Look();
+        GLuint query = 0;
+        glGenQueries(1, &query);
+        glBeginQuery(GL_PRIMITIVES_GENERATED, query);
+        model.Draw(true);
+        glEndQuery(GL_PRIMITIVES_GENERATED);
+        GLuint count = 0;
+        glGetQueryObjectuiv(query, GL_QUERY_RESULT, &count);
+        glDeleteQueries(1, &query);
+        return count;
+    };
+    EXPECT_EQ(trianglesSent(), 1u) << "the far quad is skipped";
+    // Moved over, the quad comes into view and the triangle leaves it.
+    model.SetPosition(-500, 0, 0);
+    EXPECT_EQ(trianglesSent(), 2u) << "the quad as two triangles";
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
 TEST_F(XmlFormatModelTest, FacesUseTheirOwnMaterialTexture) {
     XmlFormatModel plate;
     testing::internal::CaptureStdout();
