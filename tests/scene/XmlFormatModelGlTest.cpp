@@ -126,6 +126,11 @@ TEST_F(XmlFormatModelTest, SampleHouseCastsItsShadowOnTheGround) {
     EXPECT_EQ(model->materials[0].colorMap, "Data/Models/xml/sample.bmp");
     EXPECT_NE(model->materials[0].textureHandle, kXmlNoTexture);
     EXPECT_NE(model->materials[0].textureHandle, 0u) << "the boards loaded";
+    // The house's box, doubled and lifted: floor at 3, ridge at 3 + 2 x 2.5.
+    EXPECT_FLOAT_EQ(house->GetBoundsMin().x, -2);
+    EXPECT_FLOAT_EQ(house->GetBoundsMin().y, 3);
+    EXPECT_FLOAT_EQ(house->GetBoundsMax().y, 8);
+    EXPECT_FLOAT_EQ(house->GetBoundsMax().z, 2);
     EXPECT_EQ(house->GetVertexCount(), 0);
     EXPECT_EQ(scene.GetVertexTotal(), groundVertices) << "XML objects add nothing to the vertex total";
 
