@@ -199,8 +199,14 @@ bool ReadObject(const XmlElement& element, uint32_t materialCount, XmlSubObject&
 }  // namespace
 
 bool XmlModel::Load(const std::string& path, const TextureLoader& loadTexture) {
+    *this = XmlModel();
     fileName = path;
-    return Decode(OpenFileOrExit(path.c_str(), "HeronModelFormat"), loadTexture);
+    // A model that cannot be read is reported and refused; the program,
+    // and its window, carry on without it.
+    XmlParseResult result;
+    XmlElement root = OpenFileOrReport(path.c_str(), "HeronModelFormat", &result);
+    if (result.error != XmlError::None) return false;
+    return Decode(root, loadTexture);
 }
 
 bool XmlModel::Decode(const XmlElement& root, const TextureLoader& loadTexture) {

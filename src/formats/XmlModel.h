@@ -85,9 +85,10 @@ struct XmlModel {
     Vector3 boundsMin;
     Vector3 boundsMax;
 
-    // Opens `path` (a parse error ends the program, as OpenFileOrExit does)
-    // and decodes it. False, after its message on standard output, when a
-    // required attribute is missing or an index points nowhere.
+    // Opens `path` and decodes it. False when the file cannot be read or
+    // parsed (the parser's message on standard error, warnings included),
+    // and when a required attribute is missing or an index points nowhere
+    // (the model's message on standard output). Nothing ends the program.
     bool Load(const std::string& path, const TextureLoader& loadTexture = {});
     // Fills the model from a parsed <HeronModelFormat> element; everything but
     // fileName is replaced. Without a loader colour maps keep kXmlNoTexture.

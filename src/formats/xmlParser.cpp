@@ -124,7 +124,7 @@ std::string FormatParseError(const char* fileName, const char* tag, const XmlPar
     return message;
 }
 
-XmlElement OpenFileOrExit(const char* fileName, const char* tag) {
+XmlElement OpenFileOrReport(const char* fileName, const char* tag, XmlParseResult* pResults) {
     if (FILE* file = fileName ? std::fopen(fileName, "rb") : nullptr) {
         uint8_t head[200];
         size_t got = std::fread(head, 1, sizeof head, file);
@@ -133,14 +133,21 @@ XmlElement OpenFileOrExit(const char* fileName, const char* tag) {
     }
     XmlParseResult result;
     XmlElement node = ParseFile(fileName, tag, &result);
-    if (result.error != XmlError::None) {
-        // A console engine has no message box: the title and the message go
-        // to the error stream, and even a warning stops the program.
-        std::string message = FormatParseError(fileName, tag, result);
-        std::fprintf(stderr, "XML Parsing error\n%s", message.c_str());
-        std::fflush(stderr);
-        std::exit(255);
-    }
+    Report(pResults, result);
+    if (result.error == XmlError::None) return node;
+    // A console engine has no message box: the title and the message go to
+    // the error stream.
+    std::string message = FormatParseError(fileName, tag, result);
+    std::fprintf(stderr, "XML Parsing error\n%s", message.c_str());
+    std::fflush(stderr);
+    return XmlElement();
+}
+
+XmlElement OpenFileOrExit(const char* fileName, const char* tag) {
+    XmlParseResult result;
+    XmlElement node = OpenFileOrReport(fileName, tag, &result);
+    // Even a warning stops the program.
+    if (result.error != XmlError::None) std::exit(255);
     return node;
 }
 

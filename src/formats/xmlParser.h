@@ -28,6 +28,11 @@ XmlElement ParseFile(const char* fileName, const char* tag = nullptr, XmlParseRe
 // standard error stream and ends the program with exit code 255.
 XmlElement OpenFileOrExit(const char* fileName, const char* tag);
 
+// OpenFileOrExit for callers that carry on without the file: the same
+// message on any non-zero code, then the empty node instead of the exit.
+// `pResults` may be null.
+XmlElement OpenFileOrReport(const char* fileName, const char* tag, XmlParseResult* pResults = nullptr);
+
 // The message OpenFileOrExit shows for a failed parse.
 std::string FormatParseError(const char* fileName, const char* tag, const XmlParseResult& result);
 

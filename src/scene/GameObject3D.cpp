@@ -6,21 +6,23 @@
 #include "scene/Frustum.h"
 #include "scene/Md2Model.h"
 #include "scene/Model3ds.h"
+#include "scene/XmlFormatModel.h"
 
 namespace {
 const Vector3 kNoPlace;
 }  // namespace
 
 GameObject3D::~GameObject3D() {
+    delete xmlModel;
     delete md2Model;
     delete model3ds;
 }
 
 template <typename Action>
 void GameObject3D::Dispatch(Action action) const {
-    // The XML kind (0) dispatches to xmlModel once that model kind exists.
-    if (kind == XmlKind) return;
-    if (kind == Md2Kind) {
+    if (kind == XmlKind) {
+        if (xmlModel) action(*xmlModel);
+    } else if (kind == Md2Kind) {
         if (md2Model) action(*md2Model);
     } else if (model3ds) {
         action(*model3ds);
@@ -39,6 +41,13 @@ void GameObject3D::Load3ds(const char* folder, const char* fileName, bool flag) 
     model3ds = new Model3ds;
     model3ds->Load(folder, fileName, flag);
     kind = ThreeDsKind;
+}
+
+void GameObject3D::LoadXml(const char* path) {
+    delete xmlModel;
+    xmlModel = new XmlFormatModel;
+    xmlModel->Load(path);
+    kind = XmlKind;
 }
 
 void GameObject3D::Draw(bool textured) {
@@ -106,9 +115,9 @@ const Vector3& GameObject3D::GetBoundsMax() const {
 }
 
 int32_t GameObject3D::GetVertexCount() const {
-    int32_t count = 0;
-    Dispatch([&](const auto& model) { count = model.GetVertexCount(); });
-    return count;
+    if (kind == Md2Kind) return md2Model ? md2Model->GetVertexCount() : 0;
+    if (kind == XmlKind) return 0;
+    return model3ds ? model3ds->GetVertexCount() : 0;
 }
 
 void GameObject3D::SetAnimation(int32_t index) {

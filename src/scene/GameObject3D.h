@@ -5,13 +5,14 @@
 
 class Md2Model;
 class Model3ds;
+class XmlFormatModel;
 
 // One placed object of the scene: exactly one model of one kind (0 the
 // engine's XML format, 1 MD2, any other value 3DS), the transform and draw
 // requests forwarded to it, and the flags that steer the render pipeline.
-// An object whose model of its kind is missing (never loaded, or the XML
-// kind, whose model class is still to come) ignores every request and
-// reports an empty box and no vertices.
+// An object whose model of its kind is missing (never loaded) ignores every
+// request and reports an empty box and no vertices. XML-format objects
+// report no vertices either: they add nothing to the scene's vertex total.
 class GameObject3D {
 public:
     enum Kind : int32_t { XmlKind = 0, Md2Kind = 1, ThreeDsKind = 2 };
@@ -24,6 +25,7 @@ public:
     // A second load of the same kind replaces, and frees, the earlier model.
     void LoadMd2(const char* modelPath, const char* skinPath);
     void Load3ds(const char* folder, const char* fileName, bool flag);
+    void LoadXml(const char* path);
 
     void Draw(bool textured);
     void SetPosition(float x, float y, float z);
@@ -58,6 +60,7 @@ public:
     void SetAnimation(int32_t index);
     void SetAnimationSpeed(float framesPerSecond);
 
+    XmlFormatModel* GetXmlModel() const { return xmlModel; }
     Md2Model* GetMd2Model() const { return md2Model; }
     Model3ds* GetModel3ds() const { return model3ds; }
 
@@ -66,6 +69,7 @@ private:
     template <typename Action>
     void Dispatch(Action action) const;
 
+    XmlFormatModel* xmlModel = nullptr;
     Md2Model* md2Model = nullptr;
     Model3ds* model3ds = nullptr;
     int32_t kind = XmlKind;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "formats/XmlModel.h"
 #include "scene/FaceNormal.h"
 #include "scene/ModelPlacement.h"
 #include "scene/VectorMath.h"
@@ -20,13 +21,11 @@ void PutCorner(ShadowVolume& volume, Vector3 corner) {
     ++volume.writeIndex;
 }
 
-void EmitWall(ShadowVolume& volume, Vector3 a, Vector3 b, Vector3 light) {
-    volume.extrusionDir = SubtractVectors(a, light);
-    Vector3 farA(a.x + kExtrusion * volume.extrusionDir.x, a.y + kExtrusion * volume.extrusionDir.y,
-                 a.z + kExtrusion * volume.extrusionDir.z);
-    volume.extrusionDir = SubtractVectors(b, light);
-    Vector3 farB(b.x + kExtrusion * volume.extrusionDir.x, b.y + kExtrusion * volume.extrusionDir.y,
-                 b.z + kExtrusion * volume.extrusionDir.z);
+Vector3 Extrude(Vector3 p, Vector3 direction) {
+    return Vector3(p.x + kExtrusion * direction.x, p.y + kExtrusion * direction.y, p.z + kExtrusion * direction.z);
+}
+
+void PutWall(ShadowVolume& volume, Vector3 a, Vector3 b, Vector3 farA, Vector3 farB) {
     PutCorner(volume, a);
     PutCorner(volume, b);
     PutCorner(volume, farA);
@@ -36,17 +35,31 @@ void EmitWall(ShadowVolume& volume, Vector3 a, Vector3 b, Vector3 light) {
     volume.volumeVertexCount += 6;
 }
 
+// Each far end lies away from the light along its own corner's ray.
+void EmitWall(ShadowVolume& volume, Vector3 a, Vector3 b, Vector3 light) {
+    volume.extrusionDir = SubtractVectors(a, light);
+    Vector3 farA = Extrude(a, volume.extrusionDir);
+    volume.extrusionDir = SubtractVectors(b, light);
+    PutWall(volume, a, b, farA, Extrude(b, volume.extrusionDir));
+}
+
+// Every far end lies along the one direction already in extrusionDir.
+void EmitParallelWall(ShadowVolume& volume, Vector3 a, Vector3 b, Vector3) {
+    PutWall(volume, a, b, Extrude(a, volume.extrusionDir), Extrude(b, volume.extrusionDir));
+}
+
 // A mirrored placement turns every lit face's winding round in the world, so
 // its walls are emitted from b to a to keep the volume's inside where the
 // stencil pass expects it.
-void EmitSilhouette(ShadowVolume& volume, Vector3 light, bool mirrored) {
+template <typename Emit>
+void EmitSilhouette(ShadowVolume& volume, Vector3 light, bool mirrored, Emit emit) {
     const std::vector<Vector3>& world = volume.worldVertices;
     for (const Edge& e : volume.edges.Entries()) {
         if (!e.single) continue;
         if (mirrored)
-            EmitWall(volume, world[e.b], world[e.a], light);
+            emit(volume, world[e.b], world[e.a], light);
         else
-            EmitWall(volume, world[e.a], world[e.b], light);
+            emit(volume, world[e.a], world[e.b], light);
     }
 }
 
@@ -64,6 +77,22 @@ void StartBuild(ShadowVolume& volume, Vector3 position, Vector3 scale, float ang
     volume.volumeVertexCount = 0;
     volume.writeIndex = 0;
     volume.transform = PlacementMatrix(position, scale, angle);
+}
+
+// Unit normal of an XML face's first three placed corners, turned round
+// under a mirror; zero for a degenerate face, which then never counts as lit.
+Vector3 PlacedXmlNormal(const XmlFace& face, const std::vector<Vector3>& world, bool mirrored) {
+    Vector3 a = world[face.index[0]];
+    Vector3 n = CrossProduct(SubtractVectors(world[face.index[1]], a), SubtractVectors(world[face.index[2]], a));
+    float length = VectorLength(n);
+    if (length == 0.0f) return n;
+    return DivideVector(n, mirrored ? -length : length);
+}
+
+// A triangle's three edges, a quad's four, in walking order.
+void AddXmlFaceEdges(EdgeList& edges, const XmlFace& face) {
+    int corners = face.index[3] == kXmlNoIndex ? 3 : 4;
+    for (int i = 0; i < corners; ++i) AddEdge(edges, face.index[i], face.index[(i + 1) % corners]);
 }
 
 }  // namespace
@@ -90,7 +119,7 @@ void BuildFromSubObject(ShadowVolume& volume, SubObject& subObject, Vector3 ligh
             AddFaceEdges(volume.edges, face);
     }
     volume.firstBuild = false;
-    EmitSilhouette(volume, light, mirrored);
+    EmitSilhouette(volume, light, mirrored, EmitWall);
 }
 
 void BuildFromFrames(ShadowVolume& volume, SubObject& frame0, const SubObject& frameA,
@@ -123,8 +152,31 @@ void BuildFromFrames(ShadowVolume& volume, SubObject& frame0, const SubObject& f
     // Overwritten by index from the front; the storage keeps its largest size.
     size_t needed = 6 * static_cast<size_t>(volume.edges.EdgeCount());
     if (volume.volumeVertices.size() < needed) volume.volumeVertices.resize(needed);
-    EmitSilhouette(volume, light, mirrored);
+    EmitSilhouette(volume, light, mirrored, EmitWall);
 
     volume.rebuildCounter = 0;
     ++volume.rebuildCounter;
+}
+
+void BuildFromXml(ShadowVolume& volume, const XmlModel& model, Vector3 light, Vector3 position, Vector3 scale,
+                  float angle) {
+    StartBuild(volume, position, scale, angle);
+    volume.volumeVertices.clear();
+    volume.worldVertices.clear();
+    if (model.subObjects.empty()) return;
+    const XmlSubObject& object = model.subObjects[0];
+    for (const XmlVertex& v : object.vertices) {
+        Vector3 p(v.x, v.y, v.z);
+        volume.transform.TransformPoint(p);
+        volume.worldVertices.push_back(p);
+    }
+
+    bool mirrored = IsMirrored(scale);
+    for (const XmlFace& face : object.faces) {
+        if (DotProduct(PlacedXmlNormal(face, volume.worldVertices, mirrored), light) < kFacingThreshold) continue;
+        volume.extrusionDir = SubtractVectors(volume.worldVertices[face.index[0]], light);
+        AddXmlFaceEdges(volume.edges, face);
+    }
+    volume.firstBuild = false;
+    EmitSilhouette(volume, light, mirrored, EmitParallelWall);
 }

@@ -7,6 +7,8 @@
 #include "scene/TransformMatrix.h"
 #include "scene/Vector3.h"
 
+struct XmlModel;
+
 // The shadow one model (or one 3DS sub-object) casts from the scene's point
 // light: side walls only, one quad per silhouette edge of the faces lit by
 // the light, stretching from the edge to a far end at 1000 times the
@@ -63,3 +65,13 @@ void BuildFromSubObject(ShadowVolume& volume, SubObject& subObject, Vector3 ligh
 void BuildFromFrames(ShadowVolume& volume, SubObject& frame0, const SubObject& frameA,
                      const SubObject& frameB, float t, Vector3 light, Vector3 position, Vector3 scale,
                      float angle);
+
+// An XML model's first sub-object (the others cast no shadow), placed as
+// above, as the model is drawn. Face normals come from the placed corners
+// on every build and are not stored: the model's own normals stay those it
+// is drawn with. Every wall is extruded along one direction, from the light
+// to the first placed corner of the last lit face: a parallel extrusion.
+// Quads contribute four edges. The faces' indices must lie within the
+// sub-object's vertices, as the model reader leaves them.
+void BuildFromXml(ShadowVolume& volume, const XmlModel& model, Vector3 light, Vector3 position, Vector3 scale,
+                  float angle);

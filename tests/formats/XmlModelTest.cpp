@@ -225,4 +225,33 @@ TEST_F(XmlTest, ModelLoadsFromAFile) {
     EXPECT_EQ(model.materials[0].textureHandle, kXmlNoTexture);
 }
 
+TEST_F(XmlTest, ModelFileThatCannotBeReadIsRefusedAndTheProgramGoesOn) {
+    struct Case {
+        const char* name;
+        const char* contents;  // null: no file at all
+        const char* reported;
+    } cases[] = {
+        {"missing file", nullptr, "Error: File not found"},
+        {"broken document", "<HeronModelFormat><model name=\"x\"/></Other>", "Error: Unmatched end tag"},
+        {"end tag left out", "<HeronModelFormat><model name=\"x\"></HeronModelFormat>", "Warning: Unmatched end tag"},
+        {"other root", "<SomethingElse/>", "First Tag should be 'HeronModelFormat'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string path = c.contents ? WriteTempFile("unreadable.xml", c.contents) : TempPath("absent.xml");
+        XmlModel model;
+        model.name = "left over";
+        testing::internal::CaptureStderr();
+        bool ok = model.Load(path);
+        std::string errors = testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(ok);
+        EXPECT_NE(errors.find("XML Parsing error\nXML Parsing error inside file '" + path + "'"), std::string::npos)
+            << errors;
+        EXPECT_NE(errors.find(c.reported), std::string::npos) << errors;
+        EXPECT_EQ(model.fileName, path);
+        EXPECT_TRUE(model.name.empty());
+        EXPECT_TRUE(model.subObjects.empty());
+    }
+}
+
 }  // namespace

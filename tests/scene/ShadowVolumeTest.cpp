@@ -8,6 +8,8 @@
 #include <tuple>
 #include <vector>
 
+#include "formats/XmlModel.h"
+#include "scene/ModelPlacement.h"
 #include "scene/VectorMath.h"
 
 namespace {
@@ -297,4 +299,194 @@ TEST(ShadowVolume, KeyFrameStorageKeepsItsLargestSize) {
     BuildFromFrames(volume, cube, cube, cube, 0, {0, 60, 0}, kOrigin, kUnit, 0);
     EXPECT_EQ(volume.volumeVertexCount, 24u);
     EXPECT_EQ(volume.volumeVertices.size(), stored);
+}
+
+namespace {
+
+XmlFace XmlPolygon(uint32_t a, uint32_t b, uint32_t c, uint32_t d = kXmlNoIndex) {
+    XmlFace face;
+    face.index[0] = a;
+    face.index[1] = b;
+    face.index[2] = c;
+    face.index[3] = d;
+    return face;
+}
+
+// One XML sub-object per entry of `objects`, each with its corners and
+// faces; face normals as the model reader leaves them (from the first three
+// corners).
+XmlModel XmlMesh(const std::vector<std::pair<std::vector<Vector3>, std::vector<XmlFace>>>& objects) {
+    XmlModel model;
+    for (const auto& [corners, faces] : objects) {
+        XmlSubObject object;
+        for (Vector3 p : corners) {
+            XmlVertex v;
+            v.x = p.x;
+            v.y = p.y;
+            v.z = p.z;
+            object.vertices.push_back(v);
+        }
+        object.faces = faces;
+        for (XmlFace& face : object.faces) {
+            Vector3 a = corners[face.index[0]];
+            Vector3 n = CrossProduct(SubtractVectors(corners[face.index[1]], a), SubtractVectors(corners[face.index[2]], a));
+            float length = VectorLength(n);
+            face.normal = length != 0.0f ? DivideVector(n, length) : n;
+        }
+        object.numVertices = static_cast<uint32_t>(object.vertices.size());
+        object.numFaces = static_cast<uint32_t>(object.faces.size());
+        model.subObjects.push_back(object);
+    }
+    model.numSubObjects = static_cast<uint32_t>(model.subObjects.size());
+    return model;
+}
+
+// A unit square quad and a triangle beside it in the y = 0 plane facing up,
+// and a wall standing on the quad's far edge facing +z: a small open mesh
+// with both face kinds and a shared edge.
+XmlModel XmlStep() {
+    return XmlMesh({{{{0, 0, 0}, {0, 0, 1}, {1, 0, 1}, {1, 0, 0}, {2, 0, 0}, {1, 1, 0}, {0, 1, 0}},
+                     {XmlPolygon(0, 1, 2, 3), XmlPolygon(3, 2, 4), XmlPolygon(0, 3, 5, 6)}}});
+}
+
+// The position-only parallel extrusion: model normals, corners moved by the
+// position alone, one direction from the last lit face. The placed builder
+// must give exactly this for an unscaled, unturned model.
+std::vector<Vector3> PositionOnlyWalls(const XmlModel& model, Vector3 light, Vector3 position) {
+    const XmlSubObject& object = model.subObjects[0];
+    auto corner = [&](uint32_t i) {
+        return Vector3(object.vertices[i].x + position.x, object.vertices[i].y + position.y,
+                       object.vertices[i].z + position.z);
+    };
+    EdgeList edges;
+    Vector3 direction;
+    for (const XmlFace& face : object.faces) {
+        if (DotProduct(face.normal, light) < 0.1f) continue;
+        direction = SubtractVectors(corner(face.index[0]), light);
+        int n = face.index[3] == kXmlNoIndex ? 3 : 4;
+        for (int i = 0; i < n; ++i) AddEdge(edges, face.index[i], face.index[(i + 1) % n]);
+    }
+    std::vector<Vector3> walls;
+    for (const Edge& e : edges.Entries()) {
+        if (!e.single) continue;
+        Vector3 a = corner(e.a), b = corner(e.b);
+        Vector3 farA(a.x + 1000 * direction.x, a.y + 1000 * direction.y, a.z + 1000 * direction.z);
+        Vector3 farB(b.x + 1000 * direction.x, b.y + 1000 * direction.y, b.z + 1000 * direction.z);
+        walls.insert(walls.end(), {a, b, farA, b, farB, farA});
+    }
+    return walls;
+}
+
+}  // namespace
+
+TEST(ShadowVolume, XmlUnplacedModelGivesThePositionOnlyWalls) {
+    const Vector3 lights[] = {{0.5f, 20, 0.5f}, {3, 4, 30}, {-10, 2, 5}, {0, -5, 0}};
+    const Vector3 positions[] = {{0, 0, 0}, {4, -2, 7.5f}};
+    XmlModel model = XmlStep();
+    for (Vector3 light : lights) {
+        for (Vector3 position : positions) {
+            SCOPED_TRACE(::testing::Message() << "light " << light.x << " " << light.y << " " << light.z
+                                              << ", position " << position.x);
+            ShadowVolume volume;
+            BuildFromXml(volume, model, light, position, kUnit, 0);
+            std::vector<Vector3> expected = PositionOnlyWalls(model, light, position);
+            ASSERT_EQ(volume.volumeVertexCount, expected.size());
+            for (size_t i = 0; i < expected.size(); ++i) ExpectVector(expected[i], volume.volumeVertices[i], "corner");
+        }
+    }
+}
+
+TEST(ShadowVolume, XmlQuadAndTriangleShareOneExtrusionDirection) {
+    XmlModel model = XmlStep();
+    ShadowVolume volume;
+    // High over the floor and a little behind the wall: the floor quad and
+    // triangle are lit, the wall is not.
+    Vector3 light(0.5f, 20, -0.5f);
+    BuildFromXml(volume, model, light, kOrigin, kUnit, 0);
+    // The quad's four edges and the triangle's three, less the shared one twice.
+    ASSERT_EQ(volume.volumeVertexCount, 6u * 5);
+    Vector3 direction = SubtractVectors({1, 0, 0}, light);  // the triangle's first corner
+    ExpectVector(direction, volume.extrusionDir, "direction of the last lit face");
+    for (uint32_t wall = 0; wall < 5; ++wall) {
+        const Vector3* c = &volume.volumeVertices[6 * wall];
+        ExpectVector({c[0].x + 1000 * direction.x, c[0].y + 1000 * direction.y, c[0].z + 1000 * direction.z}, c[2],
+                     "A' along the one direction");
+        ExpectVector({c[1].x + 1000 * direction.x, c[1].y + 1000 * direction.y, c[1].z + 1000 * direction.z}, c[4],
+                     "B' along the one direction");
+    }
+    // The quad's edges in its walking order, its shared edge (2, 3) gone.
+    const std::vector<Vector3>& w = volume.worldVertices;
+    auto expectEdge = [&](uint32_t wall, uint32_t a, uint32_t b) {
+        SCOPED_TRACE(::testing::Message() << "wall " << wall);
+        ExpectVector(w[a], volume.volumeVertices[6 * wall], "A");
+        ExpectVector(w[b], volume.volumeVertices[6 * wall + 1], "B");
+    };
+    expectEdge(0, 0, 1);
+    expectEdge(1, 1, 2);
+    expectEdge(2, 3, 0);
+    expectEdge(3, 2, 4);
+    expectEdge(4, 4, 3);
+}
+
+TEST(ShadowVolume, XmlWallsFollowTheWholePlacement) {
+    XmlModel model = XmlStep();
+    const Vector3 light(-30, 40, 10);
+    const Vector3 position(5, 2, -3), scale(2, 0.5f, 3);
+    const float angle = 90;
+    // The same mesh with its corners placed by hand gives the same walls.
+    TransformMatrix placement = PlacementMatrix(position, scale, angle);
+    std::vector<Vector3> placedCorners;
+    for (const XmlVertex& v : model.subObjects[0].vertices) {
+        Vector3 p(v.x, v.y, v.z);
+        placement.TransformPoint(p);
+        placedCorners.push_back(p);
+    }
+    XmlModel placed = XmlMesh({{placedCorners, model.subObjects[0].faces}});
+
+    ShadowVolume volume, reference;
+    BuildFromXml(volume, model, light, position, scale, angle);
+    BuildFromXml(reference, placed, light, kOrigin, kUnit, 0);
+    ASSERT_GT(reference.volumeVertexCount, 0u);
+    ASSERT_EQ(volume.volumeVertexCount, reference.volumeVertexCount);
+    for (uint32_t i = 0; i < reference.volumeVertexCount; ++i)
+        ExpectVector(reference.volumeVertices[i], volume.volumeVertices[i], "placed corner");
+    // The model keeps the normals it is drawn with.
+    ExpectVector({0, 1, 0}, model.subObjects[0].faces[0].normal, "model-space normal");
+
+    // Turned half round, the wall facing +z faces -z: lit from -z only.
+    ShadowVolume turned;
+    BuildFromXml(turned, model, {0.5f, 0.5f, 30}, kOrigin, kUnit, 0);
+    uint32_t facingLight = turned.volumeVertexCount;
+    BuildFromXml(turned, model, {0.5f, 0.5f, 30}, kOrigin, kUnit, 180);
+    EXPECT_LT(turned.volumeVertexCount, facingLight) << "the wall turned away from the light";
+    BuildFromXml(turned, model, {0.5f, 0.5f, -30}, kOrigin, kUnit, 180);
+    EXPECT_EQ(turned.volumeVertexCount, facingLight);
+}
+
+TEST(ShadowVolume, XmlMirroredModelKeepsItsWallWinding) {
+    XmlModel model = XmlMesh({{{{0, 0, 0}, {0, 0, 1}, {1, 0, 0}}, {XmlPolygon(0, 1, 2)}}});
+    ShadowVolume volume;
+    Vector3 light(-0.2f, 10, 0.3f);
+    BuildFromXml(volume, model, light, kOrigin, {-1, 1, 1}, 0);
+    ASSERT_EQ(volume.volumeVertexCount, 18u) << "still faces the light above it";
+    Vector3 p0(0, 0, 0), p1(0, 0, 1);
+    ExpectVector(p1, volume.volumeVertices[0], "wall 0 runs from b");
+    ExpectVector(p0, volume.volumeVertices[1], "to a");
+}
+
+TEST(ShadowVolume, XmlOnlyTheFirstSubObjectCastsAShadow) {
+    const Vector3 light(0.5f, 20, 0.5f);
+    std::vector<Vector3> floor = {{0, 0, 0}, {0, 0, 1}, {1, 0, 0}};
+    XmlModel two = XmlMesh({{floor, {XmlPolygon(0, 1, 2)}}, {floor, {XmlPolygon(0, 1, 2)}}});
+    ShadowVolume volume;
+    BuildFromXml(volume, two, light, kOrigin, kUnit, 0);
+    EXPECT_EQ(volume.volumeVertexCount, 18u);
+
+    // An empty model, or one whose object has no faces, casts nothing; a
+    // rebuild forgets the walls of the last one.
+    BuildFromXml(volume, XmlModel(), light, kOrigin, kUnit, 0);
+    EXPECT_EQ(volume.volumeVertexCount, 0u);
+    EXPECT_TRUE(volume.volumeVertices.empty());
+    BuildFromXml(volume, XmlMesh({{floor, {}}}), light, kOrigin, kUnit, 0);
+    EXPECT_EQ(volume.volumeVertexCount, 0u);
 }

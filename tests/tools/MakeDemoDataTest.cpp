@@ -63,7 +63,7 @@ TEST(MakeDemoDataTest, MaterialMapsAndSkinsGoToTheEngineOwnReaders) {
     std::set<std::string> used;
     for (const std::string& file : DemoDataSet::Files()) {
         const bool texture = file.find("Models/") == 0 && file.find(".3DS") == std::string::npos &&
-                             file.find(".md2") == std::string::npos;
+                             file.find(".md2") == std::string::npos && file.find(".xml") == std::string::npos;
         if (!texture) continue;
         EXPECT_NE(reader("Data/" + file), "SDL_image") << file;
         used.insert(reader("Data/" + file));

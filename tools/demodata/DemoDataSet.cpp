@@ -12,6 +12,7 @@
 #include "demodata/Palette.h"
 #include "demodata/SceneMeshes.h"
 #include "demodata/VaderFigure.h"
+#include "demodata/XmlSampleModel.h"
 #include "formats/PngWriter.h"
 #include "writers/BmpWriter.h"
 #include "writers/DdsWriter.h"
@@ -76,6 +77,11 @@ const std::vector<Entry>& Entries() {
          [](const std::string& p, const F&) { return DdsWriter::Write(p, DemoTextures::StoneBlock(), DxtFormat::Dxt1, true); }},
         {"Models/demo/brass.dds",
          [](const std::string& p, const F&) { return DdsWriter::Write(p, DemoTextures::BrushedBrass(), DxtFormat::Dxt5, true); }},
+        // The engine opens a colour map by its name as written, from the
+        // working folder: the run folder, above Data/.
+        {"Models/xml/sample.xml",
+         [](const std::string& p, const F&) { return XmlSampleModel::Write(p, "Data/Models/xml/sample.bmp"); }},
+        {"Models/xml/sample.bmp", [](const std::string& p, const F&) { return BmpWriter::Write(p, XmlSampleModel::Boards()); }},
         {"Font/font.tga",
          [](const std::string& p, const F& f) { return TgaWriter::Write(p, FontSheet::Build(f.mono, f.monoBold), true); }},
         {"MousePointer.png", [](const std::string& p, const F&) { return WritePng(p, OverlayImages::MousePointer()); }},

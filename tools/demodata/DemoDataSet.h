@@ -5,8 +5,9 @@
 // Writes the demo's whole Data/ tree: the two MD2 figures with their PCX
 // skins, the three 3DS meshes with their material maps (a baseline JPEG, a
 // BMP and two DDS files, named so the engine's by-name dispatch picks those
-// readers), the font sheet, the mouse pointer, the logo and the GUI
-// example's pictures and sprite frames. The output
+// readers), a sample model in the engine's XML format with its texture
+// (not loaded by the demo), the font sheet, the mouse pointer, the logo and
+// the GUI example's pictures and sprite frames. The output
 // depends only on the code and the font files: byte-identical on every run.
 class DemoDataSet {
 public:
