@@ -104,20 +104,30 @@ void ShadowVolumeDemo::Run() {
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
     long frame = 0;
-    for (;;) {
+    bool quit = false;
+    while (!quit) {
         ++frame;
         bool lastFrame = options.frames > 0 && frame >= options.frames;
         RenderFrame();
-        if (lastFrame && !options.screenshot.empty())
-            Screenshot::SaveBackBuffer(options.screenshot, gGraphicsCore->GetWidth(),
-                                       gGraphicsCore->GetHeight());
+        if (lastFrame) SaveScreenshot();
         SDL_GL_SwapBuffers();
         Bounce();
         MoveLightByKeys();
-        if (HandleKeys() || lastFrame) break;
+        quit = HandleKeys();
+        if (quit && !lastFrame) {
+            // Left by the user: the picture is the frame the quit left behind.
+            RenderFrame();
+            SaveScreenshot();
+        }
+        quit = quit || lastFrame;
     }
     if (options.frames > 0)
         ReportFrameTimes(frame, std::chrono::duration<double>(Clock::now() - start).count());
+}
+
+void ShadowVolumeDemo::SaveScreenshot() const {
+    if (options.screenshot.empty()) return;
+    Screenshot::SaveBackBuffer(options.screenshot, gGraphicsCore->GetWidth(), gGraphicsCore->GetHeight());
 }
 
 void ShadowVolumeDemo::MoveLightByKeys() {

@@ -127,22 +127,26 @@ struct Frame {
     size_t Pixels() const { return rgb.size() / 3; }
 };
 
-// Runs the demo for `frames` frames and reads its screenshot back with
-// ImageMagick. `keys`, when given, are pressed with xdotool once the window is up.
+// Runs the demo and reads its last frame back with ImageMagick. Without
+// `keys` it runs the given frames; with them it runs until, once the window
+// is up and the loop running, xdotool has pressed `keys` and a second later
+// Escape.
 Frame RunAndCapture(const std::string& name, std::vector<std::string> args, const std::string& keys = "") {
     std::string screenshot = std::string(HERON_RUN_DIR) + "/" + name + ".png";
     std::remove(screenshot.c_str());
     args.insert(args.end(), {"--screenshot", screenshot});
+    if (!keys.empty()) args.insert(args.end(), {"--frames", "1000000"});
     ProgramRun run = StartDemo(args, name + ".out");
     EXPECT_GT(run.pid, 0);
     if (!keys.empty()) {
         EXPECT_EQ(std::system("timeout 30 xdotool search --sync --name 'Heron Engine - Shadow Volume Demo' > /dev/null"), 0);
-        // Let start-up finish and the frames run, so the key lands on a running loop.
-        std::this_thread::sleep_for(std::chrono::seconds(1));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
         EXPECT_EQ(std::system(("xdotool " + keys).c_str()), 0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        EXPECT_EQ(std::system("xdotool key Escape"), 0);
     }
     EXPECT_EQ(WaitForExit(run.pid, std::chrono::seconds(120)), 0) << name;
-    if (!keys.empty()) std::system("xdotool keyup Left keyup q keyup space 2> /dev/null");
+    if (!keys.empty()) std::system("xdotool keyup Left 2> /dev/null");
     Frame frame;
     frame.rgb = ImageMagick().Decode(screenshot, "rgb");
     EXPECT_EQ(frame.rgb.size(), 1024u * 768u * 3u) << name;
@@ -224,18 +228,19 @@ TEST_F(DemoFrames, HudTextAndLogoStandWhereTheyBelong) {
 
 TEST_F(DemoFrames, HeldArrowKeyMovesTheShadows) {
     Frame again = RunAndCapture("demo-again", {"--frames", "40"});
-    Frame moved = RunAndCapture("demo-light-moved", {"--frames", "40"}, "keydown Left");
+    Frame moved = RunAndCapture("demo-light-moved", {}, "keydown Left");
     std::vector<bool> before = ShadowMask(*shadowed, *unshadowed);
     size_t unchanged = Differing(before, ShadowMask(again, *unshadowed));
     size_t changed = Differing(before, ShadowMask(moved, *unshadowed));
     std::printf("shadow pixels that differ: %zu between two runs, %zu with the light moved\n", unchanged, changed);
-    EXPECT_GT(changed, 4 * unchanged + 5000);
+    // The light moves 15 units a frame while the key is held: hundreds of units.
+    EXPECT_GT(changed, 4 * unchanged + 15000);
 }
 
 TEST_F(DemoFrames, QGivesWireframeAndSpaceTheBoundingBoxes) {
     // The clear colour (0.1 grey) shows wherever nothing was filled.
     auto clearColour = [](int r, int g, int b) { return r == g && g == b && r >= 25 && r <= 26; };
-    Frame wire = RunAndCapture("demo-wireframe", {"--frames", "40"}, "key q");
+    Frame wire = RunAndCapture("demo-wireframe", {}, "key q");
     size_t clearNormally = CountIn(*shadowed, 0, 120, 1024, 700, clearColour);
     size_t clearInWireframe = CountIn(wire, 0, 120, 1024, 700, clearColour);
     std::printf("clear-colour pixels: %zu filled, %zu wireframe\n", clearNormally, clearInWireframe);
@@ -244,7 +249,7 @@ TEST_F(DemoFrames, QGivesWireframeAndSpaceTheBoundingBoxes) {
     // The boxes' lines are drawn in a half-transparent red: they push red up
     // without blue, unlike the figures' animation, which changes all three.
     Frame again = RunAndCapture("demo-again", {"--frames", "40"});
-    Frame boxes = RunAndCapture("demo-boxes", {"--frames", "40"}, "key space");
+    Frame boxes = RunAndCapture("demo-boxes", {}, "key space");
     auto reddened = [](const Frame& base, const Frame& frame) {
         size_t count = 0;
         for (size_t p = 0; p < base.Pixels(); ++p) {
