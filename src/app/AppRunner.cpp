@@ -1,0 +1,32 @@
+#include "app/AppRunner.h"
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include <SDL.h>
+
+#include "app/CApp.h"
+
+int RunApplication(int argc, char** argv, CApp* (*create)(const DemoOptions& options)) {
+    DemoOptions options;
+    std::string error;
+    if (!DemoOptions::Parse(argc, argv, options, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 2;
+    }
+    // A start-up failure of SDL leaves nothing to run: say why and stop.
+    try {
+        std::unique_ptr<CApp> app(create(options));
+        app->Init();
+        app->Run();
+        app->Exit();
+    } catch (const std::string& message) {
+        std::fflush(stdout);
+        std::fprintf(stderr, "%s\n", message.c_str());
+        SDL_Quit();
+        return 1;
+    }
+    SDL_Quit();
+    return 0;
+}
