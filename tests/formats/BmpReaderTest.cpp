@@ -4,6 +4,7 @@
 
 #include "ByteBuilder.h"
 #include "ImageMagick.h"
+#include "MalformedImage.h"
 
 namespace {
 
@@ -88,17 +89,10 @@ TEST(BmpReader, PaletteIndicesPastThePaletteAreBlack) {
     EXPECT_EQ(image.pixels, (std::vector<uint8_t>{0x0A, 0x0B, 0x0C, 0, 0, 0}));
 }
 
-struct MalformedBmp {
-    const char* name;
-    std::vector<uint8_t> bytes;
-    BmpError error;
-    int64_t value;
-};
-
 TEST(BmpReader, RefusesMalformedFiles) {
     auto offsetPastEnd = WindowsBmp(1, 1, 24, 0).Zeros(4).Get();
     offsetPastEnd[10] = 0xF0;
-    const MalformedBmp cases[] = {
+    const std::vector<MalformedImage<BmpError>> cases = {
         {"not BM", ByteBuilder().Text("BX", 2).Zeros(60).Get(), BmpError::NotBmp, 0},
         {"bit fields", WindowsBmp(1, 1, 32, 3).Zeros(4).Get(), BmpError::BadCompression, 3},
         {"jpeg inside", WindowsBmp(1, 1, 24, 4).Zeros(4).Get(), BmpError::BadCompression, 4},
@@ -117,13 +111,7 @@ TEST(BmpReader, RefusesMalformedFiles) {
         {"rle ends early", WindowsBmp(4, 2, 8, 1, kPalette).Bytes({4, 1, 0, 0, 2}).Get(), BmpError::Truncated, 0},
         {"rle copy past end", WindowsBmp(4, 1, 8, 1, kPalette).Bytes({0, 4, 1, 1}).Get(), BmpError::Truncated, 0},
     };
-    for (const auto& c : cases) {
-        ImageData image;
-        auto result = Decode(c.bytes, image);
-        EXPECT_EQ(result.error, c.error) << c.name;
-        EXPECT_EQ(result.value, c.value) << c.name;
-        EXPECT_TRUE(image.pixels.empty()) << c.name;
-    }
+    ExpectRefused(cases, DecodeBmp);
 }
 
 TEST(BmpReader, MessagesAreTheEngineLines) {
@@ -138,24 +126,7 @@ class BmpAgainstImageMagick : public ::testing::TestWithParam<const char*> {};
 // ImageMagick writes the file and decodes it top row first; ours is the same
 // picture bottom row first.
 TEST_P(BmpAgainstImageMagick, DecodesLikeImageMagick) {
-    ImageMagick magick;
-    if (!magick.Found()) GTEST_SKIP() << "ImageMagick's convert is not installed";
-    TempFolder folder;
-    const std::string options = GetParam();
-    for (int width : {3, 17, 33}) {
-        const int height = width / 2 + 2;
-        std::string source = folder.File("source.png"), file = folder.File("picture.bmp");
-        ASSERT_TRUE(magick.MakeSource(source, width, height, true));
-        ASSERT_TRUE(magick.Convert(ShellQuote(source) + " " + options + ":" + ShellQuote(file)));
-        auto bytes = ReadBytes(file);
-        ImageData image;
-        auto result = DecodeBmp(bytes.data(), bytes.size(), image);
-        ASSERT_TRUE(result.Ok()) << options << " " << width << ": " << BmpMessage(result, file);
-        ASSERT_EQ(image.width, width);
-        ASSERT_EQ(image.height, height);
-        auto expected = FlipRows(magick.Decode(file, "rgb"), size_t(width) * 3);
-        EXPECT_EQ(image.pixels, expected) << options << " " << width;
-    }
+    ExpectBottomUpRgbLikeImageMagick(std::string(GetParam()) + ":", "bmp", true, DecodeBmp, BmpMessage);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -4,6 +4,7 @@
 
 #include "ByteBuilder.h"
 #include "ImageMagick.h"
+#include "MalformedImage.h"
 #include "formats/DxtDecoder.h"
 
 namespace {
@@ -59,15 +60,8 @@ TEST(DdsReader, LevelCountsAreSane) {
     }
 }
 
-struct MalformedDds {
-    const char* name;
-    std::vector<uint8_t> bytes;
-    DdsError error;
-    int64_t value;
-};
-
 TEST(DdsReader, RefusesMalformedFiles) {
-    const MalformedDds cases[] = {
+    const std::vector<MalformedImage<DdsError>> cases = {
         {"empty", {}, DdsError::NotDds, 0},
         {"bad magic", ByteBuilder().Text("DDX ", 4).Zeros(124).Get(), DdsError::NotDds, 0},
         {"short header", ByteBuilder().Text("DDS ", 4).Zeros(100).Get(), DdsError::Truncated, 0},
@@ -78,13 +72,7 @@ TEST(DdsReader, RefusesMalformedFiles) {
         {"level 0 past data", DdsHeader(8, 8, 1, "DXT1").Zeros(31).Get(), DdsError::Truncated, 0},
         {"level 2 past data", DdsHeader(8, 8, 3, "DXT5").Zeros(64 + 16 + 15).Get(), DdsError::Truncated, 0},
     };
-    for (const auto& c : cases) {
-        ImageData image;
-        auto result = Decode(c.bytes, image);
-        EXPECT_EQ(result.error, c.error) << c.name;
-        EXPECT_EQ(result.value, c.value) << c.name;
-        EXPECT_TRUE(image.pixels.empty()) << c.name;
-    }
+    ExpectRefused(cases, DecodeDds);
 }
 
 TEST(DdsReader, MessagesAreTheEngineLines) {

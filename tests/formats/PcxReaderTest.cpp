@@ -4,6 +4,7 @@
 
 #include "ByteBuilder.h"
 #include "ImageMagick.h"
+#include "MalformedImage.h"
 
 namespace {
 
@@ -70,13 +71,6 @@ TEST(PcxReader, TwentyFourBitsReadRedGreenBluePlanes) {
     EXPECT_EQ(image.pixels, (std::vector<uint8_t>{10, 30, 30, 20, 30, 30}));
 }
 
-struct MalformedPcx {
-    const char* name;
-    std::vector<uint8_t> bytes;
-    PcxError error;
-    int64_t value;
-};
-
 TEST(PcxReader, RefusesMalformedFiles) {
     auto badVersion = PcxHeader(8, 3, 1, 1, 1).Bytes({1, 2, 3}).Get();
     badVersion[0] = 5;
@@ -86,7 +80,7 @@ TEST(PcxReader, RefusesMalformedFiles) {
     badMarkerBytes[128 + 1] = 0x0B;
     auto reversed = PcxHeader(8, 3, 1, 1, 1).Get();
     reversed[4] = 9;  // x min past x max
-    const MalformedPcx cases[] = {
+    const std::vector<MalformedImage<PcxError>> cases = {
         {"short header", std::vector<uint8_t>(100, 10), PcxError::Truncated, 0},
         {"bad version", badVersion, PcxError::BadVersion, 5},
         {"colormap marker", badMarkerBytes, PcxError::BadColormap, 0x0B},
@@ -102,13 +96,7 @@ TEST(PcxReader, RefusesMalformedFiles) {
         {"no end palette", PcxHeader(8, 1, 1, 1, 1).Zeros(100).Get(), PcxError::Truncated, 0},
         {"run value missing", PcxHeader(8, 3, 1, 1, 1).Bytes({0xC3}).Get(), PcxError::Truncated, 0},
     };
-    for (const auto& c : cases) {
-        ImageData image;
-        auto result = Decode(c.bytes, image);
-        EXPECT_EQ(result.error, c.error) << c.name;
-        EXPECT_EQ(result.value, c.value) << c.name;
-        EXPECT_TRUE(image.pixels.empty()) << c.name;
-    }
+    ExpectRefused(cases, DecodePcx);
 }
 
 TEST(PcxReader, EightBitDataStopsAtTheEndPalette) {
@@ -130,24 +118,8 @@ class PcxAgainstImageMagick : public ::testing::TestWithParam<const char*> {};
 // ImageMagick writes 8-bit PCX files with one plane and a palette or three
 // colour planes; its decode is top row first, ours bottom row first.
 TEST_P(PcxAgainstImageMagick, DecodesLikeImageMagick) {
-    ImageMagick magick;
-    if (!magick.Found()) GTEST_SKIP() << "ImageMagick's convert is not installed";
-    TempFolder folder;
-    const std::string options = GetParam();
-    for (int width : {3, 17, 33}) {
-        const int height = width / 2 + 2;
-        std::string source = folder.File("source.png"), file = folder.File("picture.pcx");
-        ASSERT_TRUE(magick.MakeSource(source, width, height, false));
-        ASSERT_TRUE(magick.Convert(ShellQuote(source) + " -alpha off " + options + " PCX:" + ShellQuote(file)));
-        auto bytes = ReadBytes(file);
-        ImageData image;
-        auto result = DecodePcx(bytes.data(), bytes.size(), image);
-        ASSERT_TRUE(result.Ok()) << options << " " << width << ": " << PcxMessage(result, file);
-        ASSERT_EQ(image.width, width);
-        ASSERT_EQ(image.height, height);
-        auto expected = FlipRows(magick.Decode(file, "rgb"), size_t(width) * 3);
-        EXPECT_EQ(image.pixels, expected) << options << " " << width;
-    }
+    ExpectBottomUpRgbLikeImageMagick("-alpha off " + std::string(GetParam()) + " PCX:", "pcx", false, DecodePcx,
+                                     PcxMessage);
 }
 
 INSTANTIATE_TEST_SUITE_P(Variants, PcxAgainstImageMagick,

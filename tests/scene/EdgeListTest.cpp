@@ -6,16 +6,9 @@
 #include <vector>
 
 #include "ListScanEdges.h"
+#include "MeshFixtures.h"
 
 namespace {
-
-Face Triangle(int a, int b, int c) {
-    Face f;
-    f.vertexIndex[0] = a;
-    f.vertexIndex[1] = b;
-    f.vertexIndex[2] = c;
-    return f;
-}
 
 std::vector<Edge> Singles(const EdgeList& list) {
     std::vector<Edge> out;

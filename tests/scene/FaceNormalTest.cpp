@@ -4,31 +4,20 @@
 
 #include <vector>
 
+#include "MatrixExpect.h"
+#include "MeshFixtures.h"
+
 namespace {
-
-Face Triangle(int a, int b, int c) {
-    Face f;
-    f.vertexIndex[0] = a;
-    f.vertexIndex[1] = b;
-    f.vertexIndex[2] = c;
-    return f;
-}
-
-void ExpectNear(Vector3 expected, Vector3 actual) {
-    EXPECT_NEAR(expected.x, actual.x, 1e-6f);
-    EXPECT_NEAR(expected.y, actual.y, 1e-6f);
-    EXPECT_NEAR(expected.z, actual.z, 1e-6f);
-}
 
 const std::vector<Vector3> kVertices = {{0, 0, 0}, {0, 0, -3}, {2, 0, 0}, {5, 5, 5}};
 
 TEST(FaceNormal, UnitNormalOfCounterClockwiseCorners) {
     Face f = Triangle(0, 2, 1);  // counter-clockwise seen from +y
     ComputeFaceNormal(f, kVertices);
-    ExpectNear({0, 1, 0}, f.normal);
+    ExpectVectorNear(f.normal, Vector3{0, 1, 0}, 1e-6f);
     Face back = Triangle(0, 1, 2);
     ComputeFaceNormal(back, kVertices);
-    ExpectNear({0, -1, 0}, back.normal);
+    ExpectVectorNear(back.normal, Vector3{0, -1, 0}, 1e-6f);
 }
 
 TEST(FaceNormal, RotatedFormTurnsAboutY) {
@@ -42,7 +31,7 @@ TEST(FaceNormal, RotatedFormTurnsAboutY) {
         SCOPED_TRACE(c.angle);
         Face f = Triangle(0, 1, 2);
         ComputeFaceNormal(f, v, c.angle);
-        ExpectNear(c.expected, f.normal);
+        ExpectVectorNear(f.normal, c.expected, 1e-6f);
     }
 }
 

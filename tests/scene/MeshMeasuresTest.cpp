@@ -2,21 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "MatrixExpect.h"
+#include "MeshFixtures.h"
+
 namespace {
-
-Face Triangle(int a, int b, int c) {
-    Face f;
-    f.vertexIndex[0] = a;
-    f.vertexIndex[1] = b;
-    f.vertexIndex[2] = c;
-    return f;
-}
-
-void ExpectVector(Vector3 expected, Vector3 actual) {
-    EXPECT_NEAR(expected.x, actual.x, 1e-6f);
-    EXPECT_NEAR(expected.y, actual.y, 1e-6f);
-    EXPECT_NEAR(expected.z, actual.z, 1e-6f);
-}
 
 // Two faces sharing vertices 0 and 2, with face normals (0, 0, 2) and
 // (0, 0, 4) from the readers' (p0 - p2) x (p2 - p1); vertex 4 is unused.
@@ -31,11 +20,11 @@ TEST(MeshMeasures, VertexNormalsHaveOppositeSignsForTheTwoReaders) {
     SubObject mesh = TwoFacesAndAStrayVertex();
     ComputeVertexNormals(mesh, mesh.faces, false);
     ASSERT_EQ(mesh.normals.size(), 5u);
-    ExpectVector({0, 0, 1}, mesh.normals[0]);
-    ExpectVector({0, 0, 1}, mesh.normals[1]);
+    ExpectVectorNear(mesh.normals[0], Vector3{0, 0, 1}, 1e-6f);
+    ExpectVectorNear(mesh.normals[1], Vector3{0, 0, 1}, 1e-6f);
     ComputeVertexNormals(mesh, mesh.faces, true);
-    ExpectVector({0, 0, -1}, mesh.normals[0]);
-    ExpectVector({0, 0, -1}, mesh.normals[3]);
+    ExpectVectorNear(mesh.normals[0], Vector3{0, 0, -1}, 1e-6f);
+    ExpectVectorNear(mesh.normals[3], Vector3{0, 0, -1}, 1e-6f);
 }
 
 TEST(MeshMeasures, UnusedAndCancellingVerticesGetZeroNormals) {
@@ -43,7 +32,7 @@ TEST(MeshMeasures, UnusedAndCancellingVerticesGetZeroNormals) {
     // The same triangle twice in opposite windings: its normals sum to zero.
     mesh.faces = {Triangle(0, 2, 1), Triangle(1, 2, 0)};
     ComputeVertexNormals(mesh, mesh.faces, true);
-    for (const Vector3& n : mesh.normals) ExpectVector({0, 0, 0}, n);
+    for (const Vector3& n : mesh.normals) ExpectVectorNear(n, Vector3{0, 0, 0}, 1e-6f);
 }
 
 TEST(MeshMeasures, BoundsCentreAndRadius) {
@@ -54,11 +43,11 @@ TEST(MeshMeasures, BoundsCentreAndRadius) {
     for (SubObject& mesh : model.subObjects) ComputeSubObjectBounds(mesh);
     ComputeModelBounds(model);
     ComputeCenterAndRadius(model);
-    ExpectVector({-1, 0, 0}, model.subObjects[0].boundsMin);
-    ExpectVector({1, 2, 0}, model.subObjects[0].boundsMax);
-    ExpectVector({-1, -2, 0}, model.boundsMin);
-    ExpectVector({3, 2, 4}, model.boundsMax);
-    ExpectVector({1, 0, 1}, model.center);
+    ExpectVectorNear(model.subObjects[0].boundsMin, Vector3{-1, 0, 0}, 1e-6f);
+    ExpectVectorNear(model.subObjects[0].boundsMax, Vector3{1, 2, 0}, 1e-6f);
+    ExpectVectorNear(model.boundsMin, Vector3{-1, -2, 0}, 1e-6f);
+    ExpectVectorNear(model.boundsMax, Vector3{3, 2, 4}, 1e-6f);
+    ExpectVectorNear(model.center, Vector3{1, 0, 1}, 1e-6f);
     EXPECT_NEAR(model.radius, 4.1231056f, 1e-5f);  // sqrt(17), to (3, -2, 4)
 }
 
@@ -68,9 +57,9 @@ TEST(MeshMeasures, EmptyMeshesKeepTheStartingBoundsAndAZeroCentre) {
     ComputeSubObjectBounds(model.subObjects[0]);
     ComputeModelBounds(model);
     ComputeCenterAndRadius(model);
-    ExpectVector({999999, 999999, 999999}, model.subObjects[0].boundsMin);
-    ExpectVector({-999999, -999999, -999999}, model.boundsMax);
-    ExpectVector({0, 0, 0}, model.center);
+    ExpectVectorNear(model.subObjects[0].boundsMin, Vector3{999999, 999999, 999999}, 1e-6f);
+    ExpectVectorNear(model.boundsMax, Vector3{-999999, -999999, -999999}, 1e-6f);
+    ExpectVectorNear(model.center, Vector3{0, 0, 0}, 1e-6f);
     EXPECT_EQ(model.radius, 0.0f);
 }
 

@@ -8,19 +8,12 @@
 #include <tuple>
 #include <vector>
 
+#include "MeshFixtures.h"
 #include "formats/XmlModel.h"
 #include "scene/ModelPlacement.h"
 #include "scene/VectorMath.h"
 
 namespace {
-
-Face Triangle(int a, int b, int c) {
-    Face f;
-    f.vertexIndex[0] = a;
-    f.vertexIndex[1] = b;
-    f.vertexIndex[2] = c;
-    return f;
-}
 
 SubObject Mesh(std::vector<Vector3> vertices, std::vector<Face> faces) {
     SubObject mesh;
