@@ -5,6 +5,7 @@
 #include "ByteBuilder.h"
 #include "ImageMagick.h"
 #include "MalformedImage.h"
+#include "ReaderAgainstImageMagick.h"
 
 namespace {
 
