@@ -47,17 +47,22 @@ void BuildFromFramesClosedMesh(benchmark::State& state) {
     SubObject frame0 = Frame(thin);
     frame0.faces = thin.faces;
     SubObject frameB = Frame(thick);
-    const Vector3 light(40.0f, 60.0f, 25.0f), position(5.0f, 0.0f, -3.0f), scale(0.35f, 0.35f, 0.35f);
+    ShadowCaster caster = MakeShadowCaster({&frame0.vertices, &frameB.vertices}, frame0.vertices.size(), frame0.faces);
+    ShadowScene scene;
+    const float light[4] = {40.0f, 60.0f, 25.0f, 1.0f};
+    scene.light = MakeShadowLight(light);
+    scene.receivers = Box({-50.0f, -20.0f, -50.0f}, {50.0f, 30.0f, 50.0f});
+    const Vector3 position(5.0f, 0.0f, -3.0f), scale(0.35f, 0.35f, 0.35f);
 
     ShadowVolume volume;
     // The first call only counts; the next ones size the buffers.
     for (int i = 0; i < 8; ++i)
-        BuildFromFrames(volume, frame0, frame0, frameB, i / 8.0f, light, position, scale, 30.0f);
+        BuildFromFrames(volume, caster, frame0, frameB, i / 8.0f, scene, position, scale, 30.0f);
     long allocationsBefore = gAllocations.load();
     int step = 0;
     for (auto _ : state) {
         float t = static_cast<float>(step++ % 16) / 15.0f;
-        BuildFromFrames(volume, frame0, frame0, frameB, t, light, position, scale, 30.0f);
+        BuildFromFrames(volume, caster, frame0, frameB, t, scene, position, scale, 30.0f);
         benchmark::DoNotOptimize(volume.volumeVertexCount);
     }
     state.counters["allocs"] = benchmark::Counter(static_cast<double>(gAllocations.load() - allocationsBefore),

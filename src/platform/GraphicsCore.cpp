@@ -1,5 +1,6 @@
 #include "platform/GraphicsCore.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -32,17 +33,19 @@ void GraphicsCore::Init(uint32_t windowWidth, uint32_t windowHeight, uint32_t co
                           static_cast<int>(bitsPerPixel), videoFlags))
         throw std::string("Error: SDL Could not create Video Surface.") + SDL_GetError();
 
-    if (orthoOnly)
-        Begin2D();
-    else
-        SetupPerspective(width, height);
-    CreateShadowMapTexture();
-
+    // The extensions first: the projection depends on depth clamping.
     GLenum result = glewInit();
     if (result != GLEW_OK)
         std::fprintf(stderr, "Error: %s\n", glewGetErrorString(result));
     twoSidedStencil = glewIsSupported("GL_EXT_stencil_two_side") == GL_TRUE;
     anisotropicFiltering = glewIsSupported("GL_EXT_texture_filter_anisotropic") == GL_TRUE;
+    depthClamp = glewIsSupported("GL_ARB_depth_clamp") == GL_TRUE;
+
+    if (orthoOnly)
+        Begin2D();
+    else
+        SetupPerspective(width, height);
+    CreateShadowMapTexture();
 }
 
 void GraphicsCore::ChooseVideoFlags(bool fullscreen) {
@@ -78,12 +81,37 @@ void GraphicsCore::CreateShadowMapTexture() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP);
 }
 
+namespace {
+
+// gluPerspective with the far plane carried off to infinity, so that the far
+// caps of shadow volumes are never clipped where depth cannot be clamped.
+// The last bit of depth precision is given up so that points at infinity
+// still land inside the depth range.
+void LoadInfinitePerspective(double fovyDegrees, double aspect, double zNear) {
+    const double kPi = 3.14159265358979323846;
+    const double f = 1.0 / std::tan(fovyDegrees * kPi / 360.0);
+    const double epsilon = 2.4e-7;
+    double m[16] = {};
+    m[0] = f / aspect;
+    m[5] = f;
+    m[10] = epsilon - 1.0;
+    m[11] = -1.0;
+    m[14] = (epsilon - 2.0) * zNear;
+    glLoadMatrixd(m);
+}
+
+}  // namespace
+
 void GraphicsCore::SetupPerspective(uint32_t viewWidth, uint32_t viewHeight) {
     uint32_t h = viewHeight == 0 ? 1 : viewHeight;
     glViewport(0, 0, static_cast<GLsizei>(viewWidth), static_cast<GLsizei>(h));
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
-    gluPerspective(45.0, static_cast<double>(viewWidth) / static_cast<float>(h), 1.0, 1500.0);
+    double aspect = static_cast<double>(viewWidth) / static_cast<float>(h);
+    if (depthClamp)
+        gluPerspective(45.0, aspect, 1.0, 1500.0);
+    else
+        LoadInfinitePerspective(45.0, aspect, 1.0);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
 

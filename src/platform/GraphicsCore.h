@@ -44,6 +44,9 @@ public:
     void SetStencilShadows(bool on) { stencilShadows = on; }
     bool GetStencilShadows() const { return stencilShadows; }
     bool HasTwoSidedStencil() const { return twoSidedStencil; }
+    // GL_ARB_depth_clamp: shadow volumes are counted with depth clamped.
+    // Without it the perspective has its far plane at infinity instead.
+    bool HasDepthClamp() const { return depthClamp; }
     bool HasAnisotropicFiltering() const { return anisotropicFiltering; }
     int32_t GetShadowMapWidth() const { return shadowMapWidth; }
     int32_t GetShadowMapHeight() const { return shadowMapHeight; }
@@ -59,6 +62,7 @@ public:
     uint32_t depthBits = 16;
     uint32_t stencilBits = 4;
     bool twoSidedStencil = false;
+    bool depthClamp = false;
     bool anisotropicFiltering = false;
     Texture* cursorImage = nullptr;
     bool customCursor = false;

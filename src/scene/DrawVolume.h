@@ -3,9 +3,15 @@
 
 struct ShadowVolume;
 
-// The walls of a volume as plain triangles in world coordinates. Texturing
-// is switched off (and left off); no colour, matrix or other state is
-// touched, so the stencil pass and the visible display each set their own.
+// A volume's triangles in world coordinates, sent as one vertex array
+// each. Texturing is switched off (and left off); no colour, matrix or
+// other state is touched, so the stencil pass and the visible display each
+// set their own.
+
+// The walls.
 void DrawVolume(const ShadowVolume& volume);
-// count volumes in order.
+// count volumes' walls in order.
 void DrawVolumes(const ShadowVolume* volumes, size_t count);
+// The near cap (the casting faces, turned inward) and the far cap.
+void DrawNearCap(const ShadowVolume& volume);
+void DrawFarCap(const ShadowVolume& volume);

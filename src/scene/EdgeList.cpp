@@ -55,6 +55,7 @@ void EdgeList::Grow() {
 
 void ClearEdges(EdgeList& list) {
     list.entries_.clear();
+    list.openBelow_.clear();
     list.edgeCount_ = 0;
     list.slotsUsed_ = 0;
     if (++list.generation_ == 0) {
@@ -73,6 +74,21 @@ void AddEdge(EdgeList& list, uint32_t x, uint32_t y) {
         return;
     }
     singleEntry = static_cast<uint32_t>(list.entries_.size());
+    list.entries_.push_back({x, y, true});
+    list.openBelow_.push_back(kNoEntry);
+    ++list.edgeCount_;
+}
+
+void AddOrientedEdge(EdgeList& list, uint32_t x, uint32_t y) {
+    // The pair's single entries all run one way; the slot holds the newest.
+    uint32_t& newest = list.SingleEntryOf(UnorderedPair(x, y));
+    if (newest != kNoEntry && list.entries_[newest].a == y && list.entries_[newest].b == x) {
+        list.entries_[newest].single = false;
+        newest = list.openBelow_[newest];
+        return;
+    }
+    list.openBelow_.push_back(newest);
+    newest = static_cast<uint32_t>(list.entries_.size());
     list.entries_.push_back({x, y, true});
     ++list.edgeCount_;
 }

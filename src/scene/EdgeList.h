@@ -17,6 +17,12 @@
 // single one exists for its pair, so each pair has at most one single entry
 // at any time, and that is the one the hash remembers.
 //
+// AddOrientedEdge is the same rule for meshes whose faces are turned
+// toward the light one by one (an open mesh casting from both sides of its
+// faces): only an edge walked the other way cancels, and edges walked the
+// same way pile up, each a wall of its own, so the walls always close the
+// volume however the faces meet.
+//
 // Storage survives ClearEdges, so a volume rebuilt every frame stops
 // allocating once its list has reached its largest size.
 class EdgeList {
@@ -28,6 +34,7 @@ public:
 private:
     friend void ClearEdges(EdgeList& list);
     friend void AddEdge(EdgeList& list, uint32_t x, uint32_t y);
+    friend void AddOrientedEdge(EdgeList& list, uint32_t x, uint32_t y);
 
     // Open addressing with linear probing. A slot belongs to the current
     // build only when its generation matches, so clearing is one increment.
@@ -42,6 +49,9 @@ private:
     void Grow();
 
     std::vector<Edge> entries_;
+    // For each entry, the single entry of the same pair appended before it
+    // and still single when it was appended (oriented edges only stack up).
+    std::vector<uint32_t> openBelow_;
     uint32_t edgeCount_ = 0;
     std::vector<Slot> slots_;
     uint32_t slotsUsed_ = 0;
@@ -53,5 +63,8 @@ void ClearEdges(EdgeList& list);
 // Cancels the single entry holding the edge {x, y}, or appends {x, y} as a
 // new single entry when there is none.
 void AddEdge(EdgeList& list, uint32_t x, uint32_t y);
+// Cancels a single entry walked from y to x, or appends {x, y} as a new
+// single entry.
+void AddOrientedEdge(EdgeList& list, uint32_t x, uint32_t y);
 // The three edges of a triangle in walking order: (i0, i1), (i1, i2), (i2, i0).
 void AddFaceEdges(EdgeList& list, const Face& face);

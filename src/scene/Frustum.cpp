@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "scene/ColumnMajor.h"
+#include "scene/VectorMath.h"
 
 Frustum::Frustum() {
     std::memset(planes_, 0, sizeof planes_);
@@ -52,6 +53,32 @@ Vector4 Frustum::GetPlane(int i) const {
     if (i < 0 || i >= PlaneCount) return {};
     const float* p = planes_[i];
     return {p[0], p[1], p[2], p[3]};
+}
+
+namespace {
+
+// The point on all three planes (a, b, c, d: a x + b y + c z + d = 0).
+bool MeetingPoint(const float* p1, const float* p2, const float* p3, Vector3& point) {
+    Vector3 n1(p1[0], p1[1], p1[2]), n2(p2[0], p2[1], p2[2]), n3(p3[0], p3[1], p3[2]);
+    Vector3 c23 = CrossProduct(n2, n3), c31 = CrossProduct(n3, n1), c12 = CrossProduct(n1, n2);
+    float determinant = DotProduct(n1, c23);
+    if (std::fabs(determinant) < 1e-12f) return false;
+    auto scaled = [](Vector3 v, float s) { return Vector3(v.x * s, v.y * s, v.z * s); };
+    Vector3 sum = AddVectors(AddVectors(scaled(c23, -p1[3]), scaled(c31, -p2[3])), scaled(c12, -p3[3]));
+    point = DivideVector(sum, determinant);
+    return true;
+}
+
+}  // namespace
+
+bool Frustum::NearCorners(Vector3 corners[4]) const {
+    const int sides[4][2] = {{LeftPlane, BottomPlane}, {RightPlane, BottomPlane}, {RightPlane, TopPlane},
+                             {LeftPlane, TopPlane}};
+    Vector3 found[4];
+    for (int i = 0; i < 4; ++i)
+        if (!MeetingPoint(planes_[NearPlane], planes_[sides[i][0]], planes_[sides[i][1]], found[i])) return false;
+    for (int i = 0; i < 4; ++i) corners[i] = found[i];
+    return true;
 }
 
 float Frustum::Distance(int plane, float x, float y, float z) const {

@@ -1,4 +1,5 @@
 #pragma once
+#include "scene/Vector3.h"
 #include "scene/Vector4.h"
 
 // The six planes of the camera's view volume in world space, each (a, b, c, d)
@@ -21,6 +22,10 @@ public:
     // Four zeros for an index outside 0..5.
     Vector4 GetPlane(int i) const;
 
+    // The corners of the near plane's rectangle in world space, in the order
+    // left-bottom, right-bottom, right-top, left-top. False (and the corners
+    // untouched) before the first extraction or for a degenerate projection.
+    bool NearCorners(Vector3 corners[4]) const;
     // A point exactly on a plane is outside.
     bool PointInFrustum(float x, float y, float z) const;
     // Outside once the centre lies radius or more behind any plane.

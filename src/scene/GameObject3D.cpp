@@ -1,11 +1,15 @@
 #include "scene/GameObject3D.h"
 
+#include <cstdio>
+
 #include "engine/Registry.h"
 #include "render/Camera.h"
-#include "render/LightManager.h"
+#include "scene/DrawVolume.h"
 #include "scene/Frustum.h"
+#include "scene/GameObjectManager.h"
 #include "scene/Md2Model.h"
 #include "scene/Model3ds.h"
+#include "scene/ShadowPass.h"
 #include "scene/XmlFormatModel.h"
 
 namespace {
@@ -34,6 +38,7 @@ void GameObject3D::LoadMd2(const char* modelPath, const char* skinPath) {
     md2Model = new Md2Model;
     md2Model->Load(modelPath, skinPath);
     kind = Md2Kind;
+    NoteLoadedFile(modelPath);
 }
 
 void GameObject3D::Load3ds(const char* folder, const char* fileName, bool flag) {
@@ -41,6 +46,7 @@ void GameObject3D::Load3ds(const char* folder, const char* fileName, bool flag) 
     model3ds = new Model3ds;
     model3ds->Load(folder, fileName, flag);
     kind = ThreeDsKind;
+    NoteLoadedFile(fileName);
 }
 
 void GameObject3D::LoadXml(const char* path) {
@@ -48,6 +54,27 @@ void GameObject3D::LoadXml(const char* path) {
     xmlModel = new XmlFormatModel;
     xmlModel->Load(path);
     kind = XmlKind;
+    NoteLoadedFile(path);
+}
+
+void GameObject3D::SetCastsShadow(bool on) {
+    castsShadow = on;
+    ReportOpenEdges();
+}
+
+void GameObject3D::NoteLoadedFile(const char* path) {
+    modelFile = path;
+    openEdgesReported = false;
+    ReportOpenEdges();
+}
+
+void GameObject3D::ReportOpenEdges() {
+    if (!castsShadow || openEdgesReported) return;
+    uint32_t openEdges = 0;
+    Dispatch([&](const auto& model) { openEdges = model.GetOpenEdges(); });
+    if (openEdges == 0) return;
+    std::printf("%s\n", OpenEdgesMessage(modelFile.c_str(), openEdges).c_str());
+    openEdgesReported = true;
 }
 
 void GameObject3D::Draw(bool textured) {
@@ -75,11 +102,22 @@ void GameObject3D::SetRotation(float angleDegrees) {
     Dispatch([&](auto& model) { model.SetRotation(angleDegrees); });
 }
 
-void GameObject3D::UpdateShadowVolume() {
+void GameObject3D::UpdateShadowVolume(const ShadowScene& scene) {
     if (!shadowDirty) return;
-    Vector3 light = gLightManager ? gLightManager->GetLightPosition(1) : Vector3(0.0f, 100.0f, 0.0f);
-    Dispatch([&](auto& model) { model.BuildShadowVolume(light.x, light.y, light.z); });
+    Dispatch([&](auto& model) { model.BuildShadowVolume(scene); });
     shadowDirty = kind == Md2Kind;
+}
+
+void GameObject3D::UpdateShadowVolume() {
+    if (gGameObjectManager) {
+        UpdateShadowVolume(gGameObjectManager->CurrentShadowScene());
+        return;
+    }
+    // Alone, the object is all the scene there is.
+    ShadowScene scene;
+    scene.light = SceneShadowLight();
+    scene.receivers = GetExtent();
+    UpdateShadowVolume(scene);
 }
 
 void GameObject3D::UpdateVisibility() {
@@ -90,12 +128,21 @@ void GameObject3D::UpdateVisibility() {
     visible = frustum->BoxInFrustum(lo.x, lo.y, lo.z, hi.x, hi.y, hi.z) != Frustum::BoxOutside;
 }
 
-void GameObject3D::DrawShadowVolume() {
-    Dispatch([](const auto& model) { model.DrawShadowVolume(); });
+ShadowVolumeSpan GameObject3D::ShadowVolumes() const {
+    ShadowVolumeSpan span;
+    Dispatch([&](const auto& model) { span = model.ShadowVolumes(); });
+    return span;
 }
 
-void GameObject3D::RenderShadowVolumeToStencil() {
-    Dispatch([](const auto& model) { model.RenderShadowVolumeToStencil(); });
+void GameObject3D::DrawShadowVolume() const {
+    ShadowVolumeSpan span = ShadowVolumes();
+    DrawVolumes(span.volumes, span.count);
+}
+
+void GameObject3D::RenderShadowVolumeToStencil() const {
+    ShadowPass pass;
+    pass.Begin(SceneShadowLight(), gCamera ? gCamera->GetFrustum() : nullptr);
+    pass.Count(ShadowVolumes());
 }
 
 void GameObject3D::DrawBoundingBox() {
@@ -112,6 +159,12 @@ const Vector3& GameObject3D::GetBoundsMax() const {
     const Vector3* bound = &kNoPlace;
     Dispatch([&](const auto& model) { bound = &model.GetBoundsMax(); });
     return *bound;
+}
+
+Box GameObject3D::GetExtent() const {
+    Box extent;
+    Dispatch([&](const auto& model) { extent = model.GetExtent(); });
+    return extent;
 }
 
 int32_t GameObject3D::GetVertexCount() const {

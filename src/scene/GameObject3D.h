@@ -1,6 +1,10 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
+#include "scene/Box.h"
+#include "scene/ShadowLight.h"
+#include "scene/ShadowVolume.h"
 #include "scene/Vector3.h"
 
 class Md2Model;
@@ -34,7 +38,9 @@ public:
     void SetScale(float x, float y, float z);
     void SetRotation(float angleDegrees);
 
-    void SetCastsShadow(bool on) { castsShadow = on; }
+    // A caster whose model has open edges is named once, with their count:
+    // it casts from both sides of its faces.
+    void SetCastsShadow(bool on);
     bool CastsShadow() const { return castsShadow; }
     void SetActive(bool on) { active = on; }
     bool IsActive() const { return active; }
@@ -42,19 +48,33 @@ public:
     bool IsShadowDirty() const { return shadowDirty; }
     void SetVisible(bool on) { visible = on; }
     bool IsVisible() const { return visible; }
+    // Whether the object's shadow can reach the view this frame, even when
+    // the object itself is out of it.
+    void SetShadowInView(bool on) { shadowInView = on; }
+    bool IsShadowInView() const { return shadowInView; }
     int32_t GetKind() const { return kind; }
 
-    // Rebuilds the model's shadow for light number 1 when it is dirty. An MD2
-    // figure animates, so it stays dirty and rebuilds on every call.
+    // Rebuilds the model's shadow when it is dirty. An MD2 figure animates,
+    // so it stays dirty and rebuilds on every call.
+    void UpdateShadowVolume(const ShadowScene& scene);
+    // The same for light number 1 and the receivers of the game object
+    // manager's scene.
     void UpdateShadowVolume();
     // Visible while the model's world box is not wholly outside the
     // camera's frustum.
     void UpdateVisibility();
-    void DrawShadowVolume();
-    void RenderShadowVolumeToStencil();
+    // The volumes' walls, visibly.
+    void DrawShadowVolume() const;
+    // Counts the volumes into the stencil buffer for the current camera.
+    void RenderShadowVolumeToStencil() const;
+    // None before the first build or without a model.
+    ShadowVolumeSpan ShadowVolumes() const;
     void DrawBoundingBox();
     const Vector3& GetBoundsMin() const;
     const Vector3& GetBoundsMax() const;
+    // Everywhere the model can reach as placed (an MD2 figure in any of its
+    // key frames): where it can receive shadows. Empty without a model.
+    Box GetExtent() const;
     int32_t GetVertexCount() const;
     // MD2 only; ignored for the other kinds.
     void SetAnimation(int32_t index);
@@ -68,6 +88,9 @@ private:
     // Calls action on the model the kind selects, if there is one.
     template <typename Action>
     void Dispatch(Action action) const;
+    // Prints the open-edge line once per loaded model, for a caster.
+    void NoteLoadedFile(const char* path);
+    void ReportOpenEdges();
 
     XmlFormatModel* xmlModel = nullptr;
     Md2Model* md2Model = nullptr;
@@ -77,4 +100,8 @@ private:
     bool active = true;
     bool shadowDirty = true;
     bool visible = false;
+    bool shadowInView = false;
+    // The file the model was loaded from, and whether its open edges were named.
+    std::string modelFile;
+    bool openEdgesReported = false;
 };

@@ -8,8 +8,16 @@
 #include "render/Camera.h"
 #include "render/Light.h"
 #include "render/LightManager.h"
+#include "scene/Frustum.h"
 #include "scene/GameObject3D.h"
-#include "scene/Matrix4.h"
+#include "scene/ShadowExtrusion.h"
+#include "scene/StencilShadowPass.h"
+
+ShadowLight SceneShadowLight() {
+    const Light* light = gLightManager ? gLightManager->GetLight(1) : nullptr;
+    const float fallback[4] = {0.0f, 100.0f, 0.0f, 1.0f};
+    return MakeShadowLight(light ? light->GetPosition() : fallback);
+}
 
 GameObjectManager::~GameObjectManager() {
     for (GameObject3D*& object : objects) {
@@ -52,10 +60,11 @@ void GameObjectManager::Render() {
     }
     glDisable(GL_LIGHTING);
 
+    shadowPass.Begin(SceneShadowLight(), gCamera ? gCamera->GetFrustum() : nullptr);
     for (GameObject3D* object : objects)
-        if (object->IsActive() && object->IsVisible() && object->CastsShadow())
-            object->RenderShadowVolumeToStencil();
-    DrawStencilQuad(0.0f, 0.0f, 0.0f);
+        if (object->IsActive() && object->CastsShadow() && object->IsShadowInView())
+            shadowPass.Count(object->ShadowVolumes());
+    shadowPass.Darken();
     glEnable(GL_LIGHTING);
 
     if (showShadowVolumes)
@@ -64,13 +73,39 @@ void GameObjectManager::Render() {
     lightMoved = false;
 }
 
+ShadowScene GameObjectManager::CurrentShadowScene() {
+    Box extent;
+    for (const GameObject3D* object : objects)
+        if (object->IsActive()) extent.Grow(object->GetExtent());
+    if (!extent.IsEmpty() && !receivers.Contains(extent)) {
+        // A little room, so that a figure stepping about does not regrow it
+        // every frame.
+        receivers = extent.Padded(0.5f + 0.02f * extent.LargestSide());
+        for (GameObject3D* object : objects)
+            if (object->CastsShadow()) object->SetShadowDirty(true);
+    }
+    ShadowScene scene;
+    scene.light = SceneShadowLight();
+    scene.receivers = receivers;
+    return scene;
+}
+
 void GameObjectManager::UpdateObjects() {
+    ShadowScene scene = CurrentShadowScene();
+    const Frustum* frustum = gCamera ? gCamera->GetFrustum() : nullptr;
     for (GameObject3D* object : objects) {
         if (!object->IsActive()) continue;
         object->UpdateVisibility();
         if (!object->CastsShadow()) continue;
         if (lightMoved) object->SetShadowDirty(true);
-        if (object->IsVisible()) object->UpdateShadowVolume();
+        bool inView = object->IsVisible();
+        if (!inView && frustum) {
+            Box reach = ShadowReach(scene, object->GetExtent());
+            inView = frustum->BoxInFrustum(reach.min.x, reach.min.y, reach.min.z, reach.max.x, reach.max.y,
+                                           reach.max.z) != Frustum::BoxOutside;
+        }
+        object->SetShadowInView(inView);
+        if (inView) object->UpdateShadowVolume(scene);
     }
 }
 
@@ -86,33 +121,3 @@ void GameObjectManager::RenderUnshadowed() {
     }
 }
 
-void GameObjectManager::DrawStencilQuad(float r, float g, float b) const {
-    glPushMatrix();
-    glLoadIdentity();
-    glMatrixMode(GL_PROJECTION);
-    glPushMatrix();
-    glLoadIdentity();
-    glOrtho(-1, 1, -1, 1, -1, 1);
-    // The quad lies at mid depth: tested against the scene's depths it would
-    // miss every shadowed pixel nearer than that.
-    glPushAttrib(GL_DEPTH_BUFFER_BIT);
-    glDisable(GL_DEPTH_TEST);
-    glDepthMask(GL_FALSE);
-    glEnable(GL_STENCIL_TEST);
-    glStencilFunc(GL_NOTEQUAL, 0, 0xFFFFFFFF);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ZERO, GL_SRC_ALPHA);
-    glColor4f(r, g, b, 0.5f);
-    glBegin(GL_TRIANGLE_STRIP);
-    glVertex2f(-1, -1);
-    glVertex2f(1, -1);
-    glVertex2f(-1, 1);
-    glVertex2f(1, 1);
-    glEnd();
-    glDisable(GL_BLEND);
-    glDisable(GL_STENCIL_TEST);
-    glPopAttrib();
-    glPopMatrix();
-    glMatrixMode(GL_MODELVIEW);
-    glPopMatrix();
-}

@@ -2,11 +2,24 @@
 #include <cstdint>
 #include <vector>
 
+#include "scene/Box.h"
+#include "scene/ShadowLight.h"
+#include "scene/ShadowPass.h"
+
 class GameObject3D;
+
+// The light shadows are cast from: light number 1 as GL's lighting reads
+// it, or a point light at (0, 100, 0) when there is none.
+ShadowLight SceneShadowLight();
 
 // Owns the scene's game objects in insertion order, counts their vertices,
 // holds the scene's display switches and renders the scene each frame with
 // stencil shadow volumes cast from light number 1.
+//
+// Shadows reach as far as the box round every object (a little more), so
+// the volumes end just past the scene: when an object leaves that box, the
+// box grows and every caster's volume is rebuilt. A caster whose shadow can
+// reach the view casts it even when the caster itself is out of view.
 class GameObjectManager {
 public:
     GameObjectManager() = default;
@@ -30,15 +43,20 @@ public:
     // The frame's scene pass. The caller has cleared colour, depth and
     // stencil and applied the camera's view. With the GraphicsCore's
     // stencil-shadow switch on: visibility and volume rebuilds, the lit draw,
-    // every visible caster counted into the stencil buffer, then every
-    // counted pixel kept at half its colour. With it off: the lit draw only.
+    // every caster whose shadow can be seen counted into the stencil buffer,
+    // then every counted pixel kept at half its colour. With it off: the lit
+    // draw only.
     // Leaves lighting and GL_LIGHT0 on, depth writes on with GL_LEQUAL, the
     // stencil test and blending off, and the modelview matrix as it was.
     void Render();
     // Render's opening step, on its own: the frustum test of every active
-    // object, then the shadow rebuild of every visible caster that is dirty
-    // or, after a light move, of every visible caster.
+    // object, then the shadow rebuild of every caster whose shadow can reach
+    // the view and that is dirty, or after a light move or a growth of the
+    // scene's box, of every such caster.
     void UpdateObjects();
+    // The light and the receivers' box for this frame's shadow builds; the
+    // box grows (and marks every caster dirty) when an object has left it.
+    ShadowScene CurrentShadowScene();
     // A depth-texture shadow map from light number 1 (which must exist):
     // the scene dimly lit, then fully lit where the light's depth image
     // does not hide it.
@@ -49,9 +67,6 @@ public:
 
 private:
     void RenderUnshadowed();
-    // Blends (r, g, b, 0.5) over every pixel whose stencil count is not 0,
-    // with the matrices, depth test and depth writes left as they were.
-    void DrawStencilQuad(float r, float g, float b) const;
     // Sends light number 1's position to GL_LIGHT0 through the current
     // modelview matrix, the camera's view.
     void PlaceLight() const;
@@ -61,4 +76,7 @@ private:
     bool lightMoved = false;
     bool showBoundingBoxes = false;
     int32_t vertexTotal = 0;
+    // Every object's extent, padded; shadows end just past it.
+    Box receivers;
+    ShadowPass shadowPass;
 };

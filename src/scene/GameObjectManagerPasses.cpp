@@ -132,7 +132,7 @@ void GameObjectManager::RenderTwoPassStencil() {
     glCullFace(GL_FRONT);
     glDisable(GL_CULL_FACE);
     glDisable(GL_LIGHT0);
-    DrawStencilQuad(1.0f, 1.0f, 1.0f);
+    DrawStencilQuad(1.0f, 1.0f, 1.0f, nullptr);
     glStencilFunc(GL_EQUAL, 0, 1);
     glEnable(GL_LIGHT0);
     glDisable(GL_STENCIL_TEST);

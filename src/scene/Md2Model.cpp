@@ -3,14 +3,14 @@
 #include <GL/glew.h>
 #include <SDL.h>
 
+#include <vector>
+
 #include "engine/Registry.h"
 #include "engine/Utils.h"
 #include "formats/ImportMd2.h"
 #include "render/ShaderManager.h"
 #include "render/ShaderProgram.h"
-#include "scene/DrawVolume.h"
 #include "scene/ModelDrawing.h"
-#include "scene/StencilShadowPass.h"
 
 namespace {
 // The per-pixel diffuse program with a texture.
@@ -26,6 +26,17 @@ bool Md2Model::Load(const char* path, const char* skinPath) {
     for (Material& material : data.materials) {
         if (material.textureFile[0] != '\0' && gUtils) skinTexture = gUtils->LoadTexture(material.textureFile);
         material.textureId = 1;
+    }
+    if (HasKeyFrames(data)) {
+        // Corners are welded only where they meet in every key frame.
+        std::vector<const std::vector<Vector3>*> poses;
+        for (const SubObject& frame : data.subObjects) {
+            poses.push_back(&frame.vertices);
+            framesBox.Grow(Box(frame.boundsMin, frame.boundsMax));
+        }
+        const SubObject& frame0 = data.subObjects[0];
+        caster = MakeShadowCaster(poses, frame0.vertices.size(), frame0.faces);
+        PlacedBox(placement.transform, framesBox.min, framesBox.max, extent.min, extent.max);
     }
     return loaded;
 }
@@ -52,6 +63,7 @@ void Md2Model::UpdateWorldBounds() {
     }
     const SubObject& frame = data.subObjects[static_cast<size_t>(data.currentFrame)];
     placement.UpdateWorldBounds(frame.boundsMin, frame.boundsMax);
+    PlacedBox(placement.transform, framesBox.min, framesBox.max, extent.min, extent.max);
 }
 
 void Md2Model::SetAnimation(int32_t index) {
@@ -105,19 +117,11 @@ void Md2Model::Draw(bool textured) {
     glPopMatrix();
 }
 
-void Md2Model::BuildShadowVolume(float lx, float ly, float lz) {
+void Md2Model::BuildShadowVolume(const ShadowScene& scene) {
     if (!HasKeyFrames(data)) return;
     Pose pose = NextPose();
-    BuildFromFrames(shadow, data.subObjects[0], *pose.frameA, *pose.frameB, pose.t, Vector3(lx, ly, lz),
-                    placement.position, placement.scale, placement.angle);
-}
-
-void Md2Model::DrawShadowVolume() const {
-    DrawVolume(shadow);
-}
-
-void Md2Model::RenderShadowVolumeToStencil() const {
-    RenderVolumesToStencil(&shadow, 1);
+    BuildFromFrames(shadow, caster, *pose.frameA, *pose.frameB, pose.t, scene, placement.position, placement.scale,
+                    placement.angle);
 }
 
 void Md2Model::DrawBoundingBox() const {

@@ -6,6 +6,7 @@
 #include "scene/KeyFrameAnimation.h"
 #include "scene/ModelData.h"
 #include "scene/ModelPlacement.h"
+#include "scene/ShadowCaster.h"
 #include "scene/ShadowVolume.h"
 #include "scene/Vector3.h"
 
@@ -33,11 +34,13 @@ public:
     const Vector3& GetBoundsMin() const { return placement.worldBoundsMin; }
     const Vector3& GetBoundsMax() const { return placement.worldBoundsMax; }
 
+    // Every place any key frame reaches, placed: the figure animates within it.
+    const Box& GetExtent() const { return extent; }
+
     // Advances the animation as a draw does and rebuilds the shadow for the
-    // pose reached, for a light at (lx, ly, lz) in world coordinates.
-    void BuildShadowVolume(float lx, float ly, float lz);
-    void DrawShadowVolume() const;
-    void RenderShadowVolumeToStencil() const;
+    // pose reached.
+    void BuildShadowVolume(const ShadowScene& scene);
+    ShadowVolumeSpan ShadowVolumes() const { return {&shadow, 1}; }
     // The current key frame's box, under the placement.
     void DrawBoundingBox() const;
     int32_t GetVertexCount() const { return data.indexCount; }
@@ -49,6 +52,8 @@ public:
     const ModelData& GetData() const { return data; }
     const KeyFrameAnimation& GetAnimation() const { return animation; }
     const ShadowVolume& GetShadow() const { return shadow; }
+    const ShadowCaster& GetShadowCaster() const { return caster; }
+    uint32_t GetOpenEdges() const { return caster.openEdges; }
     uint32_t GetSkinTexture() const { return skinTexture; }
 
 private:
@@ -67,6 +72,10 @@ private:
     ModelData data;
     uint32_t skinTexture = 0;
     KeyFrameAnimation animation;
+    ShadowCaster caster;
     ShadowVolume shadow;
+    // Every key frame's box together, in model space, then placed.
+    Box framesBox;
+    Box extent;
     Clock clock;
 };

@@ -9,11 +9,9 @@
 #include "engine/Utils.h"
 #include "formats/Import3ds.h"
 #include "render/Camera.h"
-#include "scene/DrawVolume.h"
 #include "scene/FlatMeshArrays.h"
 #include "scene/Frustum.h"
 #include "scene/ModelDrawing.h"
-#include "scene/StencilShadowPass.h"
 
 namespace {
 
@@ -38,7 +36,16 @@ bool Model3ds::Load(const char* textureDir, const char* path, bool swapYZ) {
     bool loaded = Import3ds(loader, data, path, swapYZ ? 1 : 0);
     LoadTextures(textureDir);
     UploadBuffers();
+    casters.clear();
+    for (const SubObject& object : data.subObjects)
+        casters.push_back(MakeShadowCaster({&object.vertices}, object.vertices.size(), object.faces));
     return loaded;
+}
+
+uint32_t Model3ds::GetOpenEdges() const {
+    uint32_t openEdges = 0;
+    for (const ShadowCaster& caster : casters) openEdges += caster.openEdges;
+    return openEdges;
 }
 
 void Model3ds::LoadTextures(const char* textureDir) {
@@ -133,19 +140,11 @@ void Model3ds::Draw(bool textured) const {
     glPopMatrix();
 }
 
-void Model3ds::BuildShadowVolume(float lx, float ly, float lz) {
+void Model3ds::BuildShadowVolume(const ShadowScene& scene) {
     if (shadows.size() != data.subObjects.size()) shadows.resize(data.subObjects.size());
     for (size_t i = 0; i < shadows.size(); ++i)
-        BuildFromSubObject(shadows[i], data.subObjects[i], Vector3(lx, ly, lz), placement.position,
-                           placement.scale, placement.angle);
-}
-
-void Model3ds::DrawShadowVolume() const {
-    DrawVolumes(shadows.data(), shadows.size());
-}
-
-void Model3ds::RenderShadowVolumeToStencil() const {
-    RenderVolumesToStencil(shadows.data(), shadows.size());
+        BuildFromSubObject(shadows[i], casters[i], data.subObjects[i], scene, placement.position, placement.scale,
+                           placement.angle);
 }
 
 void Model3ds::DrawBoundingBox() const {

@@ -6,6 +6,7 @@
 #include "formats/ThreeDsLoader.h"
 #include "scene/ModelData.h"
 #include "scene/ModelPlacement.h"
+#include "scene/ShadowCaster.h"
 #include "scene/ShadowVolume.h"
 #include "scene/Vector3.h"
 
@@ -35,17 +36,22 @@ public:
     const Vector3& GetBoundsMin() const { return placement.worldBoundsMin; }
     const Vector3& GetBoundsMax() const { return placement.worldBoundsMax; }
 
+    // The world box, which holds the whole mesh however it is turned.
+    Box GetExtent() const { return Box(placement.worldBoundsMin, placement.worldBoundsMax); }
+
     // One volume per sub-object, made at the first build and kept in
     // sub-object order.
-    void BuildShadowVolume(float lx, float ly, float lz);
-    void DrawShadowVolume() const;
-    void RenderShadowVolumeToStencil() const;
+    void BuildShadowVolume(const ShadowScene& scene);
+    ShadowVolumeSpan ShadowVolumes() const { return {shadows.data(), shadows.size()}; }
     // The model box, then each sub-object's, under the placement.
     void DrawBoundingBox() const;
     int32_t GetVertexCount() const { return data.indexCount; }
 
     const ModelData& GetData() const { return data; }
     const std::vector<ShadowVolume>& GetShadows() const { return shadows; }
+    const std::vector<ShadowCaster>& GetShadowCasters() const { return casters; }
+    // Over every sub-object.
+    uint32_t GetOpenEdges() const;
     uint32_t GetTexture(size_t materialIndex) const {
         return materialIndex < kTextureSlots ? textures[materialIndex] : 0;
     }
@@ -61,5 +67,7 @@ private:
     ThreeDsLoader loader;
     ModelData data;
     uint32_t textures[kTextureSlots] = {};
+    // One per sub-object, made at load.
+    std::vector<ShadowCaster> casters;
     std::vector<ShadowVolume> shadows;
 };

@@ -1,182 +1,182 @@
 #include "scene/ShadowVolume.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 #include "formats/XmlModel.h"
-#include "scene/FaceNormal.h"
 #include "scene/ModelPlacement.h"
+#include "scene/ShadowExtrusion.h"
 #include "scene/VectorMath.h"
 
 namespace {
 
-constexpr float kFacingThreshold = 0.1f;
-constexpr float kExtrusion = 1000.0f;
-
 // Writes over the entries of an earlier build and appends past them.
-void PutCorner(ShadowVolume& volume, Vector3 corner) {
-    if (volume.writeIndex < volume.volumeVertices.size())
-        volume.volumeVertices[volume.writeIndex] = corner;
+void Put(std::vector<Vector3>& corners, uint32_t& index, Vector3 corner) {
+    if (index < corners.size())
+        corners[index] = corner;
     else
-        volume.volumeVertices.push_back(corner);
-    ++volume.writeIndex;
-}
-
-Vector3 Extrude(Vector3 p, Vector3 direction) {
-    return Vector3(p.x + kExtrusion * direction.x, p.y + kExtrusion * direction.y, p.z + kExtrusion * direction.z);
+        corners.push_back(corner);
+    ++index;
 }
 
 void PutWall(ShadowVolume& volume, Vector3 a, Vector3 b, Vector3 farA, Vector3 farB) {
-    PutCorner(volume, a);
-    PutCorner(volume, b);
-    PutCorner(volume, farA);
-    PutCorner(volume, b);
-    PutCorner(volume, farB);
-    PutCorner(volume, farA);
+    for (Vector3 corner : {a, b, farA, b, farB, farA}) Put(volume.volumeVertices, volume.writeIndex, corner);
     volume.volumeVertexCount += 6;
-}
-
-// Each far end lies away from the light along its own corner's ray.
-void EmitWall(ShadowVolume& volume, Vector3 a, Vector3 b, Vector3 light) {
-    volume.extrusionDir = SubtractVectors(a, light);
-    Vector3 farA = Extrude(a, volume.extrusionDir);
-    volume.extrusionDir = SubtractVectors(b, light);
-    PutWall(volume, a, b, farA, Extrude(b, volume.extrusionDir));
-}
-
-// Every far end lies along the one direction already in extrusionDir.
-void EmitParallelWall(ShadowVolume& volume, Vector3 a, Vector3 b, Vector3) {
-    PutWall(volume, a, b, Extrude(a, volume.extrusionDir), Extrude(b, volume.extrusionDir));
-}
-
-// A mirrored placement turns every lit face's winding round in the world, so
-// its walls are emitted from b to a to keep the volume's inside where the
-// stencil pass expects it.
-template <typename Emit>
-void EmitSilhouette(ShadowVolume& volume, Vector3 light, bool mirrored, Emit emit) {
-    const std::vector<Vector3>& world = volume.worldVertices;
-    for (const Edge& e : volume.edges.Entries()) {
-        if (!e.single) continue;
-        if (mirrored)
-            emit(volume, world[e.b], world[e.a], light);
-        else
-            emit(volume, world[e.a], world[e.b], light);
-    }
-}
-
-// Normals from the placed corners, so turns and uneven scales tilt them as
-// they tilt the faces; a mirror would turn them inside out, so it is undone.
-void ComputeWorldNormals(std::vector<Face>& faces, const std::vector<Vector3>& world, bool mirrored) {
-    for (Face& face : faces) {
-        ComputeFaceNormal(face, world);
-        if (mirrored) face.normal = Vector3(-face.normal.x, -face.normal.y, -face.normal.z);
-    }
 }
 
 void StartBuild(ShadowVolume& volume, Vector3 position, Vector3 scale, float angle) {
     ClearEdges(volume.edges);
     volume.volumeVertexCount = 0;
+    volume.capVertexCount = 0;
     volume.writeIndex = 0;
+    volume.castingCorners.clear();
     volume.transform = PlacementMatrix(position, scale, angle);
 }
 
-// Unit normal of an XML face's first three placed corners, turned round
-// under a mirror; zero for a degenerate face, which then never counts as lit.
-Vector3 PlacedXmlNormal(const XmlFace& face, const std::vector<Vector3>& world, bool mirrored) {
-    Vector3 a = world[face.index[0]];
-    Vector3 n = CrossProduct(SubtractVectors(world[face.index[1]], a), SubtractVectors(world[face.index[2]], a));
-    float length = VectorLength(n);
-    if (length == 0.0f) return n;
-    return DivideVector(n, mirrored ? -length : length);
+// The casting faces, each wound to face the light, their edges added, and
+// the distance from a point light to the nearest casting face's plane.
+float CollectCastingFaces(ShadowVolume& volume, const ShadowCaster& caster, bool mirrored, const ShadowLight& light) {
+    const std::vector<Vector3>& world = volume.worldVertices;
+    float nearest = INFINITY;
+    for (size_t t = 0; t < caster.corners.size(); t += 3) {
+        uint32_t a = caster.corners[t], b = caster.corners[t + 1], c = caster.corners[t + 2];
+        Vector3 pa = world[a];
+        // The geometric normal of the corners as placed; a mirror turns the
+        // face's outside to the other side of it.
+        Vector3 n = CrossProduct(SubtractVectors(world[b], pa), SubtractVectors(world[c], pa));
+        Vector3 outside = mirrored ? Vector3(-n.x, -n.y, -n.z) : n;
+        bool lit = FacesLight(light, outside, pa);
+        if (!lit && (caster.IsClosed() || !FacesLight(light, Vector3(-outside.x, -outside.y, -outside.z), pa)))
+            continue;
+        // Wound so that the geometric normal faces the light.
+        if ((DotProduct(n, outside) > 0.0f) != lit) std::swap(b, c);
+        if (caster.IsClosed()) {
+            AddEdge(volume.edges, a, b);
+            AddEdge(volume.edges, b, c);
+            AddEdge(volume.edges, c, a);
+        } else {
+            AddOrientedEdge(volume.edges, a, b);
+            AddOrientedEdge(volume.edges, b, c);
+            AddOrientedEdge(volume.edges, c, a);
+        }
+        volume.castingCorners.insert(volume.castingCorners.end(), {a, b, c});
+        if (!light.directional) {
+            float length = VectorLength(n);
+            if (length > 0.0f)
+                nearest = std::min(nearest, std::fabs(DotProduct(n, SubtractVectors(light.position, pa))) / length);
+        }
+    }
+    return nearest;
 }
 
-// A triangle's three edges, a quad's four, in walking order.
-void AddXmlFaceEdges(EdgeList& edges, const XmlFace& face) {
-    int corners = face.index[3] == kXmlNoIndex ? 3 : 4;
-    for (int i = 0; i < corners; ++i) AddEdge(edges, face.index[i], face.index[(i + 1) % corners]);
+void EmitWalls(ShadowVolume& volume, const ShadowLight& light) {
+    const std::vector<Vector3>& world = volume.worldVertices;
+    const std::vector<Vector3>& far = volume.farVertices;
+    // The walls' storage keeps its largest size and is overwritten by index.
+    size_t needed = 6 * static_cast<size_t>(volume.edges.EdgeCount());
+    if (volume.volumeVertices.size() < needed) volume.volumeVertices.resize(needed);
+    for (const Edge& e : volume.edges.Entries()) {
+        if (!e.single) continue;
+        PutWall(volume, world[e.a], world[e.b], far[e.a], far[e.b]);
+        volume.extrusionDir = AwayFromLight(light, world[e.b]);
+    }
+}
+
+// The near cap faces into the volume, away from the light, so its corners
+// run the other way round; the far cap keeps the casting winding.
+void EmitCaps(ShadowVolume& volume) {
+    const std::vector<uint32_t>& corners = volume.castingCorners;
+    uint32_t index = 0;
+    for (size_t t = 0; t < corners.size(); t += 3)
+        for (int k : {0, 2, 1}) Put(volume.capVertices, index, volume.worldVertices[corners[t + k]]);
+    for (uint32_t c : corners) Put(volume.capVertices, index, volume.farVertices[c]);
+    volume.capVertexCount = index;
+}
+
+// The placed corners of vertices, into volume.worldVertices.
+template <typename Corner>
+void PlaceCorners(ShadowVolume& volume, size_t count, Corner corner) {
+    volume.worldVertices.resize(count);
+    for (size_t i = 0; i < count; ++i) {
+        Vector3 p = corner(i);
+        volume.transform.TransformPoint(p);
+        volume.worldVertices[i] = p;
+    }
 }
 
 }  // namespace
 
-void BuildFromSubObject(ShadowVolume& volume, SubObject& subObject, Vector3 light, Vector3 position,
-                        Vector3 scale, float angle) {
-    StartBuild(volume, position, scale, angle);
-    volume.volumeVertices.clear();
-    volume.worldVertices.assign(subObject.vertices.begin(), subObject.vertices.end());
-    for (Vector3& p : volume.worldVertices) volume.transform.TransformPoint(p);
-
-    bool mirrored = IsMirrored(scale);
-    bool placementChanged = scale.x != volume.normalsScale.x || scale.y != volume.normalsScale.y ||
-                            scale.z != volume.normalsScale.z || angle != volume.normalsAngle;
-    bool freshNormals = volume.firstBuild || placementChanged;
-    if (freshNormals) {
-        ComputeWorldNormals(subObject.faces, volume.worldVertices, mirrored);
-        volume.normalsScale = scale;
-        volume.normalsAngle = angle;
+void BuildFromPlacedCorners(ShadowVolume& volume, const ShadowCaster& caster, bool mirrored, const ShadowScene& scene) {
+    const std::vector<Vector3>& world = volume.worldVertices;
+    float nearest = CollectCastingFaces(volume, caster, mirrored, scene.light);
+    ShadowExtrusion extrusion =
+        ShadowExtrusion::Choose(scene.light, scene.receivers, world.data(), world.size(), nearest);
+    volume.farVertices.resize(world.size());
+    volume.caster = Box();
+    volume.reach = Box();
+    for (size_t i = 0; i < world.size(); ++i) {
+        volume.farVertices[i] = extrusion.FarEnd(world[i]);
+        volume.caster.Grow(world[i]);
+        volume.reach.Grow(volume.farVertices[i]);
     }
-    for (const Face& face : subObject.faces) {
-        float facing = DotProduct(face.normal, light);
-        if (freshNormals ? facing >= kFacingThreshold : facing > kFacingThreshold)
-            AddFaceEdges(volume.edges, face);
-    }
+    volume.reach.Grow(volume.caster);
+    EmitWalls(volume, scene.light);
+    EmitCaps(volume);
     volume.firstBuild = false;
-    EmitSilhouette(volume, light, mirrored, EmitWall);
 }
 
-void BuildFromFrames(ShadowVolume& volume, SubObject& frame0, const SubObject& frameA,
-                     const SubObject& frameB, float t, Vector3 light, Vector3 position, Vector3 scale,
+void BuildFromSubObject(ShadowVolume& volume, const ShadowCaster& caster, const SubObject& subObject,
+                        const ShadowScene& scene, Vector3 position, Vector3 scale, float angle) {
+    StartBuild(volume, position, scale, angle);
+    PlaceCorners(volume, subObject.vertices.size(), [&](size_t i) { return subObject.vertices[i]; });
+    BuildFromPlacedCorners(volume, caster, IsMirrored(scale), scene);
+}
+
+void BuildFromFrames(ShadowVolume& volume, const ShadowCaster& caster, const SubObject& frameA,
+                     const SubObject& frameB, float t, const ShadowScene& scene, Vector3 position, Vector3 scale,
                      float angle) {
     if (volume.rebuildCounter != volume.rebuildInterval) {
         ++volume.rebuildCounter;
         return;
     }
     StartBuild(volume, position, scale, angle);
-
     // The pose being drawn: blended between the key frames, then placed.
     // Placing is affine, so blending first gives the same corners.
-    size_t count = frame0.vertices.size();
-    volume.worldVertices.resize(count);
-    for (size_t i = 0; i < count; ++i) {
+    PlaceCorners(volume, frameA.vertices.size(), [&](size_t i) {
         Vector3 p = frameA.vertices[i];
         Vector3 q = frameB.vertices[i];
-        Vector3 blended(p.x + t * (q.x - p.x), p.y + t * (q.y - p.y), p.z + t * (q.z - p.z));
-        volume.transform.TransformPoint(blended);
-        volume.worldVertices[i] = blended;
-    }
-
-    bool mirrored = IsMirrored(scale);
-    ComputeWorldNormals(frame0.faces, volume.worldVertices, mirrored);
-    for (const Face& face : frame0.faces)
-        if (DotProduct(face.normal, light) >= kFacingThreshold) AddFaceEdges(volume.edges, face);
-    volume.firstBuild = false;
-
-    // Overwritten by index from the front; the storage keeps its largest size.
-    size_t needed = 6 * static_cast<size_t>(volume.edges.EdgeCount());
-    if (volume.volumeVertices.size() < needed) volume.volumeVertices.resize(needed);
-    EmitSilhouette(volume, light, mirrored, EmitWall);
-
+        return Vector3(p.x + t * (q.x - p.x), p.y + t * (q.y - p.y), p.z + t * (q.z - p.z));
+    });
+    BuildFromPlacedCorners(volume, caster, IsMirrored(scale), scene);
     volume.rebuildCounter = 0;
     ++volume.rebuildCounter;
 }
 
-void BuildFromXml(ShadowVolume& volume, const XmlModel& model, Vector3 light, Vector3 position, Vector3 scale,
-                  float angle) {
+void BuildFromXml(ShadowVolume& volume, const ShadowCaster& caster, const XmlModel& model, const ShadowScene& scene,
+                  Vector3 position, Vector3 scale, float angle) {
     StartBuild(volume, position, scale, angle);
-    volume.volumeVertices.clear();
-    volume.worldVertices.clear();
-    if (model.subObjects.empty()) return;
-    const XmlSubObject& object = model.subObjects[0];
-    for (const XmlVertex& v : object.vertices) {
-        Vector3 p(v.x, v.y, v.z);
-        volume.transform.TransformPoint(p);
-        volume.worldVertices.push_back(p);
+    if (model.subObjects.empty()) {
+        volume.worldVertices.clear();
+        volume.farVertices.clear();
+        volume.caster = volume.reach = Box();
+        return;
     }
+    const std::vector<XmlVertex>& vertices = model.subObjects[0].vertices;
+    PlaceCorners(volume, vertices.size(), [&](size_t i) { return Vector3(vertices[i].x, vertices[i].y, vertices[i].z); });
+    BuildFromPlacedCorners(volume, caster, IsMirrored(scale), scene);
+}
 
-    bool mirrored = IsMirrored(scale);
+ShadowCaster XmlShadowCaster(const XmlModel& model) {
+    if (model.subObjects.empty()) return ShadowCaster();
+    const XmlSubObject& object = model.subObjects[0];
+    std::vector<Vector3> positions;
+    positions.reserve(object.vertices.size());
+    for (const XmlVertex& v : object.vertices) positions.push_back(Vector3(v.x, v.y, v.z));
+    std::vector<uint32_t> triangles;
     for (const XmlFace& face : object.faces) {
-        if (DotProduct(PlacedXmlNormal(face, volume.worldVertices, mirrored), light) < kFacingThreshold) continue;
-        volume.extrusionDir = SubtractVectors(volume.worldVertices[face.index[0]], light);
-        AddXmlFaceEdges(volume.edges, face);
+        triangles.insert(triangles.end(), {face.index[0], face.index[1], face.index[2]});
+        if (face.index[3] != kXmlNoIndex) triangles.insert(triangles.end(), {face.index[2], face.index[3], face.index[0]});
     }
-    volume.firstBuild = false;
-    EmitSilhouette(volume, light, mirrored, EmitParallelWall);
+    return MakeShadowCaster({&positions}, positions.size(), triangles.data(), triangles.size() / 3);
 }

@@ -1,37 +1,49 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
+#include "scene/Box.h"
 #include "scene/EdgeList.h"
+#include "scene/ShadowCaster.h"
+#include "scene/ShadowLight.h"
 #include "scene/SubObject.h"
 #include "scene/TransformMatrix.h"
 #include "scene/Vector3.h"
 
 struct XmlModel;
 
-// The shadow one model (or one 3DS sub-object) casts from the scene's point
-// light: side walls only, one quad per silhouette edge of the faces lit by
-// the light, stretching from the edge to a far end at 1000 times the
-// corner-to-light vector. There are no caps, so the scene counts it with
-// depth-pass stencil. The walls lie in world coordinates and are drawn with
-// the camera's view and no model transform.
+// The shadow one model (or one 3DS sub-object) casts from the scene's light,
+// in world coordinates, drawn with the camera's view and no model transform.
 //
-// Each wall is the triangles (A, B, A') and (B, B', A') with A to B walked as
-// the lit face walks it; seen from outside the volume its near walls are back
-// faces, which is what the stencil pass counts on.
+// The faces that cast are those facing the light (and, for an open mesh,
+// those facing away too, turned round), each wound so its front faces the
+// light. Every silhouette edge of that region gets a wall: the triangles
+// (A, B, A') and (B, B', A'), A to B walked as the casting face walks it,
+// A' and B' the far ends where the edge's rays leave the scene (see
+// ShadowExtrusion). The front of every wall faces into the volume, so seen
+// from outside its near walls are back faces, which is what the stencil
+// pass counts on. The caps close the volume for depth-fail counting: the
+// near cap is the casting faces themselves turned inward, the far cap the
+// same faces carried out to the far ends.
 //
 // Storage is reused from build to build: only the first volumeVertexCount
-// entries of volumeVertices are valid, and no buffer ever shrinks, so an
-// animated model stops allocating once its largest silhouette has been seen.
+// and capVertexCount entries are valid and no buffer ever shrinks, so a
+// volume rebuilt every frame stops allocating once its largest silhouette
+// has been seen.
 struct ShadowVolume {
     EdgeList edges;
     // Three corners per triangle, six per silhouette edge.
     std::vector<Vector3> volumeVertices;
     // Valid entries at the front of volumeVertices; a multiple of 6.
     uint32_t volumeVertexCount = 0;
-    // The extrusion direction computed last.
+    // The near cap's triangles, then the far cap's, three corners each.
+    std::vector<Vector3> capVertices;
+    // Valid entries at the front of capVertices, both caps together; the
+    // near cap is the first half.
+    uint32_t capVertexCount = 0;
+    // The direction away from the light at the b end of the last wall.
     Vector3 extrusionDir;
-    // Face normals still have to be computed.
     bool firstBuild = true;
     // Key-frame builds: rebuild on every n-th call.
     uint32_t rebuildInterval = 1;
@@ -40,38 +52,48 @@ struct ShadowVolume {
     TransformMatrix transform;
     // Next entry of volumeVertices to write.
     uint32_t writeIndex = 0;
-    // The model's corners in world coordinates for the current build.
+    // The model's corners in world coordinates for the current build, and
+    // where each one's ray ends.
     std::vector<Vector3> worldVertices;
-    // The scale and turn the stored face normals were computed for.
-    Vector3 normalsScale;
-    float normalsAngle = 0.0f;
+    std::vector<Vector3> farVertices;
+    // The casting faces of the current build, three corners each, wound to
+    // face the light.
+    std::vector<uint32_t> castingCorners;
+    // The placed mesh, and everything the volume spans (mesh and far ends).
+    Box caster;
+    Box reach;
 };
 
-// The faces of one 3DS sub-object placed by scale, then turn about Y, then
-// position. Face normals are written into the sub-object's faces, from the
-// placed corners, on the first build and whenever the scale or the turn has
-// changed since; a face then counts as lit when its normal's dot product with
-// the light position is at least 0.1, and when reusing stored normals, more
-// than 0.1.
-void BuildFromSubObject(ShadowVolume& volume, SubObject& subObject, Vector3 light, Vector3 position,
-                        Vector3 scale, float angle);
+// One model's volumes: one for an MD2 or XML model, one per sub-object for
+// a 3DS model.
+struct ShadowVolumeSpan {
+    const ShadowVolume* volumes = nullptr;
+    size_t count = 0;
+};
 
-// An MD2 pose between key frames frameA and frameB (blend factor t, 0 to 1),
-// with the faces of frame0, placed as above. Face normals are recomputed from
-// the pose on every rebuild, so the silhouette follows the animation. The
+// The shadow of a mesh whose corners are already in volume.worldVertices,
+// placed in the world (mirrored: by an odd number of negative scales, which
+// turns every face's winding round).
+void BuildFromPlacedCorners(ShadowVolume& volume, const ShadowCaster& caster, bool mirrored, const ShadowScene& scene);
+
+// One 3DS sub-object placed by scale, then turn about Y, then position.
+void BuildFromSubObject(ShadowVolume& volume, const ShadowCaster& caster, const SubObject& subObject,
+                        const ShadowScene& scene, Vector3 position, Vector3 scale, float angle);
+
+// An MD2 pose between key frames frameA and frameB (blend factor t, 0 to
+// 1), placed as above; the caster holds the faces all frames share. The
 // first call after construction only counts; from then on every
-// rebuildInterval-th call rebuilds, and the calls between leave the volume as
-// it was. The frames must share frame0's vertex count.
-void BuildFromFrames(ShadowVolume& volume, SubObject& frame0, const SubObject& frameA,
-                     const SubObject& frameB, float t, Vector3 light, Vector3 position, Vector3 scale,
+// rebuildInterval-th call rebuilds, and the calls between leave the volume
+// as it was. The frames must have the caster's vertex count.
+void BuildFromFrames(ShadowVolume& volume, const ShadowCaster& caster, const SubObject& frameA,
+                     const SubObject& frameB, float t, const ShadowScene& scene, Vector3 position, Vector3 scale,
                      float angle);
 
 // An XML model's first sub-object (the others cast no shadow), placed as
-// above, as the model is drawn. Face normals come from the placed corners
-// on every build and are not stored: the model's own normals stay those it
-// is drawn with. Every wall is extruded along one direction, from the light
-// to the first placed corner of the last lit face: a parallel extrusion.
-// Quads contribute four edges. The faces' indices must lie within the
-// sub-object's vertices, as the model reader leaves them.
-void BuildFromXml(ShadowVolume& volume, const XmlModel& model, Vector3 light, Vector3 position, Vector3 scale,
-                  float angle);
+// above. The caster holds its faces as triangles (see XmlShadowCaster).
+void BuildFromXml(ShadowVolume& volume, const ShadowCaster& caster, const XmlModel& model, const ShadowScene& scene,
+                  Vector3 position, Vector3 scale, float angle);
+
+// The caster of an XML model's first sub-object: its triangles, and its
+// quads split into two triangles each. Empty for a model without one.
+ShadowCaster XmlShadowCaster(const XmlModel& model);

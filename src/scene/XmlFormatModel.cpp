@@ -5,10 +5,8 @@
 #include "engine/Registry.h"
 #include "engine/Utils.h"
 #include "render/Camera.h"
-#include "scene/DrawVolume.h"
 #include "scene/Frustum.h"
 #include "scene/ModelDrawing.h"
-#include "scene/StencilShadowPass.h"
 
 namespace {
 
@@ -62,6 +60,7 @@ bool XmlFormatModel::Load(const char* path) {
     // A refused file leaves the model empty; the window stays up and the
     // model simply does not appear.
     if (!loaded) model.reset();
+    caster = model ? XmlShadowCaster(*model) : ShadowCaster();
     UpdateWorldBounds();
     return loaded;
 }
@@ -114,17 +113,9 @@ void XmlFormatModel::Draw(bool textured) const {
     glPopMatrix();
 }
 
-void XmlFormatModel::BuildShadowVolume(float lx, float ly, float lz) {
+void XmlFormatModel::BuildShadowVolume(const ShadowScene& scene) {
     if (!HasGeometry()) return;
-    BuildFromXml(shadow, *model, Vector3(lx, ly, lz), placement.position, placement.scale, placement.angle);
-}
-
-void XmlFormatModel::DrawShadowVolume() const {
-    DrawVolume(shadow);
-}
-
-void XmlFormatModel::RenderShadowVolumeToStencil() const {
-    RenderVolumesToStencil(&shadow, 1);
+    BuildFromXml(shadow, caster, *model, scene, placement.position, placement.scale, placement.angle);
 }
 
 void XmlFormatModel::DrawBoundingBox() const {

@@ -3,13 +3,14 @@
 
 #include "formats/XmlModel.h"
 #include "scene/ModelPlacement.h"
+#include "scene/ShadowCaster.h"
 #include "scene/ShadowVolume.h"
 #include "scene/Vector3.h"
 
 // A model in the engine's own XML format (model kind 0): drawn in immediate
 // mode, each sub-object culled against the camera's frustum on its own, with
 // per-vertex colours and texture coordinates and one texture per material.
-// Its first sub-object casts a parallel-extruded shadow. A model whose file
+// Its first sub-object casts the shadow. A model whose file
 // could not be read, or that holds no vertex, draws, builds and boxes
 // nothing and reports an empty box at the origin.
 class XmlFormatModel {
@@ -30,17 +31,19 @@ public:
     const Vector3& GetBoundsMin() const { return placement.worldBoundsMin; }
     const Vector3& GetBoundsMax() const { return placement.worldBoundsMax; }
 
-    // The shadow of the model as drawn, for a light at (lx, ly, lz) in world
-    // coordinates.
-    void BuildShadowVolume(float lx, float ly, float lz);
-    void DrawShadowVolume() const;
-    void RenderShadowVolumeToStencil() const;
+    // The world box, which holds the whole model however it is turned.
+    Box GetExtent() const { return Box(placement.worldBoundsMin, placement.worldBoundsMax); }
+
+    // The shadow of the model as drawn.
+    void BuildShadowVolume(const ShadowScene& scene);
+    ShadowVolumeSpan ShadowVolumes() const { return {&shadow, 1}; }
     // The model box, then each sub-object's, in white under the placement.
     void DrawBoundingBox() const;
 
     // Null until a load succeeds.
     const XmlModel* GetModel() const { return model.get(); }
     const ShadowVolume& GetShadow() const { return shadow; }
+    uint32_t GetOpenEdges() const { return caster.openEdges; }
 
 private:
     // A loaded model with at least one vertex: the model box is a real box.
@@ -49,5 +52,6 @@ private:
 
     ModelPlacement placement;
     std::unique_ptr<XmlModel> model;
+    ShadowCaster caster;
     ShadowVolume shadow;
 };

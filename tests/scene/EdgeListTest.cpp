@@ -119,6 +119,39 @@ TEST(EdgeList, MatchesTheListScanRuleOnRandomFaceSets) {
     }
 }
 
+TEST(EdgeList, OrientedEdgesCancelOnlyAgainstTheOtherWay) {
+    EdgeList list;
+    AddOrientedEdge(list, 4, 7);
+    AddOrientedEdge(list, 4, 7);
+    AddOrientedEdge(list, 7, 4);
+    AddOrientedEdge(list, 7, 4);
+    AddOrientedEdge(list, 7, 4);
+    // Two the one way cancelled by two the other; the third stays.
+    ExpectSameEntries({{4, 7, false}, {4, 7, false}, {7, 4, true}}, list);
+}
+
+// Random walks over few vertices, so that pairs pile up several deep in
+// both directions, held to the plain scan for the newest single entry.
+TEST(EdgeList, OrientedEdgesMatchTheListScanRule) {
+    std::mt19937 rng(99);
+    EdgeList list;
+    for (int round = 0; round < 300; ++round) {
+        std::uniform_int_distribution<uint32_t> vertex(0, 2 + rng() % 6);
+        std::vector<Edge> reference;
+        ClearEdges(list);
+        int adds = static_cast<int>(rng() % 200);
+        for (int i = 0; i < adds; ++i) {
+            uint32_t x = vertex(rng), y = vertex(rng);
+            if (x == y) continue;
+            AddOrientedEdge(list, x, y);
+            ListScanAddOrientedEdge(reference, x, y);
+        }
+        SCOPED_TRACE(round);
+        ExpectSameEntries(reference, list);
+        if (HasFailure()) return;
+    }
+}
+
 TEST(EdgeList, ClosedMeshLeavesNoSilhouetteAndEveryEdgeCancelled) {
     // A tetrahedron, all four faces lit: every edge is shared by two faces.
     EdgeList list;

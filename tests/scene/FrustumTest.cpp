@@ -46,6 +46,18 @@ TEST_F(FrustumFromCamera, PlanesComeInOrderAndNormalised) {
     ExpectVectorNear(frustum.GetPlane(-1), {0, 0, 0, 0}, 0);
 }
 
+TEST_F(FrustumFromCamera, NearCornersRoundTheNearPlane) {
+    Vector3 corners[4];
+    ASSERT_TRUE(frustum.NearCorners(corners));
+    const Vector3 expected[4] = {{-1, -1, 9}, {1, -1, 9}, {1, 1, 9}, {-1, 1, 9}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(corners[i].x, expected[i].x, 1e-5f) << i;
+        EXPECT_NEAR(corners[i].y, expected[i].y, 1e-5f) << i;
+        EXPECT_NEAR(corners[i].z, expected[i].z, 1e-5f) << i;
+    }
+    EXPECT_FALSE(Frustum().NearCorners(corners)) << "no planes yet";
+}
+
 TEST_F(FrustumFromCamera, PointOnAPlaneIsOutside) {
     EXPECT_TRUE(frustum.PointInFrustum(0, 0, 8));
     EXPECT_FALSE(frustum.PointInFrustum(0, 0, 9));    // on the near plane

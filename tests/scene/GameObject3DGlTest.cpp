@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "SceneFixture.h"
 #include "scene/Md2Model.h"
 #include "scene/Model3ds.h"
@@ -61,6 +63,29 @@ TEST(GameObject3D, Md2ObjectStaysDirty) {
         EXPECT_TRUE(object.IsShadowDirty());
     }
     EXPECT_GT(object.GetMd2Model()->GetShadow().volumeVertexCount, 0u);
+}
+
+TEST(GameObject3D, CasterWithOpenEdgesIsNamedOnce) {
+    // The assimp figure has holes; the demo's own figure is closed.
+    const std::string faerie = "/usr/share/assimp/models/MD2/faerie.md2";
+    GameObject3D open;
+    testing::internal::CaptureStdout();
+    open.LoadMd2(faerie.c_str(), nullptr);
+    open.SetCastsShadow(true);
+    open.SetCastsShadow(true);
+    std::string printed = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(printed, "Open edges in " + faerie + ": 48; its shadow is cast by both sides of its faces\n");
+    EXPECT_FALSE(open.GetMd2Model()->GetShadowCaster().IsClosed());
+
+    // A receiver is not named, nor a closed caster.
+    GameObject3D ground, vader;
+    testing::internal::CaptureStdout();
+    ground.Load3ds("", GroundFile().c_str(), false);
+    vader.SetCastsShadow(true);
+    vader.LoadMd2("Data/Models/MD2/vader/tris.md2", nullptr);
+    printed = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(printed.find("Open edges"), std::string::npos) << printed;
+    EXPECT_GT(ground.GetModel3ds()->GetOpenEdges(), 0u);
 }
 
 TEST(GameObjectManager, VertexTotalCountsObjectsAsAdded) {

@@ -100,7 +100,7 @@ TEST_F(ShadowSceneTest, OverlappingShadowsDarkenOnce) {
     ExpectHalf(lit, ColourAt(kInShadow));
 }
 
-TEST_F(ShadowSceneTest, CasterOutsideTheViewCastsNothing) {
+TEST_F(ShadowSceneTest, CasterOutOfViewStillCastsIntoIt) {
     // With the light high above, a cube far over the camera's view throws
     // its shadow onto the visible ground round the origin.
     PlaceLight(0, 100, 0);
@@ -109,22 +109,20 @@ TEST_F(ShadowSceneTest, CasterOutsideTheViewCastsNothing) {
     gCamera->PositionCamera(0, 20, 40, 0, 0, 0, 0, 1, 0);
     gGraphicsCore->SetStencilShadows(false);
     DrawFrame(Scene());
-    Rgb lit = ColourAt({0, 0, 1});
+    Rgb lit = ColourAt({0, 0, 1}), litOutside = ColourAt(kWellOutside);
 
     gGraphicsCore->SetStencilShadows(true);
     DrawFrame(Scene());
     EXPECT_FALSE(caster->IsVisible());
-    ExpectSame(lit, ColourAt({0, 0, 1}));
+    EXPECT_TRUE(caster->IsShadowInView());
+    ExpectHalf(lit, ColourAt({0, 0, 1}));
+    ExpectSame(litOutside, ColourAt(kWellOutside));
 
-    // Stepped back far enough to see the cube, the camera sees its shadow.
-    gCamera->PositionCamera(0, 60, 160, 0, 0, 0, 0, 1, 0);
-    gGraphicsCore->SetStencilShadows(false);
+    // Moved off to the side, neither the cube nor its shadow can be seen.
+    caster->SetPosition(300, 62, 0);
     DrawFrame(Scene());
-    Rgb litFar = ColourAt({0, 0, 1});
-    gGraphicsCore->SetStencilShadows(true);
-    DrawFrame(Scene());
-    EXPECT_TRUE(caster->IsVisible());
-    ExpectHalf(litFar, ColourAt({0, 0, 1}));
+    EXPECT_FALSE(caster->IsShadowInView());
+    ExpectSame(lit, ColourAt({0, 0, 1}));
 }
 
 TEST_F(ShadowSceneTest, StencilSwitchOffDarkensNothingAndKeepsTheLightMoved) {

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "MeshFixtures.h"
 #include "SceneFixture.h"
 
 using namespace scene_fixture;
@@ -60,13 +61,13 @@ TEST_F(Md2ModelTest, ShadowFollowsTheAnimation) {
     ASSERT_TRUE(model.Load(kFaerie, nullptr));
     model.SetAnimation(0);
     model.SetPosition(0, 0, 0);
-    model.BuildShadowVolume(40, 100, 30);
+    model.BuildShadowVolume(PointShadowScene({40, 100, 30}));
     EXPECT_EQ(model.GetShadow().volumeVertexCount, 0u) << "the first call only counts";
 
     std::vector<std::vector<float>> poses;
     for (int i = 0; i < 3; ++i) {
         now += 200.0f;
-        model.BuildShadowVolume(40, 100, 30);
+        model.BuildShadowVolume(PointShadowScene({40, 100, 30}));
         const ShadowVolume& shadow = model.GetShadow();
         ASSERT_GT(shadow.volumeVertexCount, 0u);
         EXPECT_EQ(shadow.volumeVertexCount % 6, 0u);
@@ -89,8 +90,8 @@ TEST_F(Md2ModelTest, MissingFileLeavesAnEmptyFigureThatDrawsNothing) {
     glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &depth);
     model.Draw(true);
     model.DrawBoundingBox();
-    model.BuildShadowVolume(0, 100, 0);
-    model.BuildShadowVolume(0, 100, 0);
+    model.BuildShadowVolume(PointShadowScene({0, 100, 0}));
+    model.BuildShadowVolume(PointShadowScene({0, 100, 0}));
     glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &after);
     EXPECT_EQ(depth, after);
     EXPECT_EQ(model.GetShadow().volumeVertexCount, 0u);

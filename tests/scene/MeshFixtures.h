@@ -9,3 +9,14 @@ inline Face Triangle(int a, int b, int c) {
     f.vertexIndex[2] = c;
     return f;
 }
+
+#include "scene/ShadowLight.h"
+
+// A point light at light over receivers spread far round it.
+inline ShadowScene PointShadowScene(Vector3 light, Box receivers = Box({-500, -500, -500}, {500, 500, 500})) {
+    ShadowScene scene;
+    const float position[4] = {light.x, light.y, light.z, 1.0f};
+    scene.light = MakeShadowLight(position);
+    scene.receivers = receivers;
+    return scene;
+}

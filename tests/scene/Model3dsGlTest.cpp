@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "MeshFixtures.h"
 #include "SceneFixture.h"
 
 using namespace scene_fixture;
@@ -55,11 +56,11 @@ TEST_F(Model3dsTest, LoadsTexturesAndBuffersAndOneVolumePerSubObject) {
 
     EXPECT_TRUE(model.GetShadows().empty());
     model.SetScale(1, 1, 1);
-    model.BuildShadowVolume(0, 50, 0);
+    model.BuildShadowVolume(PointShadowScene({0, 50, 0}));
     ASSERT_EQ(model.GetShadows().size(), 2u);
     EXPECT_EQ(model.GetShadows()[0].volumeVertexCount, 18u);
     EXPECT_EQ(model.GetShadows()[1].volumeVertexCount, 18u);
-    model.BuildShadowVolume(0, 50, 0);
+    model.BuildShadowVolume(PointShadowScene({0, 50, 0}));
     EXPECT_EQ(model.GetShadows().size(), 2u);
 }
 
@@ -100,7 +101,7 @@ TEST_F(Model3dsTest, FailedLoadDrawsBuildsAndBoxesNothing) {
     model.SetScale(2, 2, 2);
     EXPECT_FLOAT_EQ(model.GetBoundsMin().x, 0);
     EXPECT_FLOAT_EQ(model.GetBoundsMax().z, 0);
-    model.BuildShadowVolume(0, 50, 0);
+    model.BuildShadowVolume(PointShadowScene({0, 50, 0}));
     EXPECT_TRUE(model.GetShadows().empty());
     GLint depth = 0, after = 0;
     glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &depth);

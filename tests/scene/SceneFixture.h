@@ -56,13 +56,14 @@ inline GameObject3D* Mesh(const std::string& file, Vector3 position, Vector3 sca
     return object;
 }
 
-// Light number 1, made once per test binary and moved to position.
-inline Light* PlaceLight(float x, float y, float z) {
+// Light number 1, made once per test binary and moved to position; w = 0
+// makes it a directional light shining from (x, y, z).
+inline Light* PlaceLight(float x, float y, float z, float w = 1.0f) {
     if (gLightManager->GetCount() == 0) gLightManager->Add(new Light);
     Light* light = gLightManager->GetLight(1);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
-    light->SetPosition(x, y, z, 1.0f);
+    light->SetPosition(x, y, z, w);
     light->Enable();
     return light;
 }

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
+#include <random>
 #include <tuple>
 #include <vector>
 
@@ -24,59 +26,110 @@ SubObject Mesh(std::vector<Vector3> vertices, std::vector<Face> faces) {
     return mesh;
 }
 
+ShadowCaster CasterOf(const SubObject& mesh) {
+    return MakeShadowCaster({&mesh.vertices}, mesh.vertices.size(), mesh.faces);
+}
+
 // A triangle in the y = 0 plane, counter-clockwise seen from above: its
-// normal is +y.
+// normal is +y. On its own it is an open mesh.
 SubObject FloorTriangle() {
     return Mesh({{0, 0, 0}, {0, 0, 1}, {1, 0, 0}}, {Triangle(0, 1, 2)});
 }
 
 // A cube with shared corners, every face counter-clockwise seen from
-// outside: closed, each edge shared by two faces.
-SubObject Cube() {
+// outside: closed, each edge shared by two faces. Without the top (+y) side
+// it is an open box.
+SubObject Cube(bool withTop = true) {
     std::vector<Vector3> v;
     for (int i = 0; i < 8; ++i) v.push_back({i & 1 ? 1.0f : -1.0f, i & 2 ? 1.0f : -1.0f, i & 4 ? 1.0f : -1.0f});
     const int quads[6][4] = {{0, 4, 6, 2}, {1, 3, 7, 5}, {0, 1, 5, 4}, {2, 6, 7, 3}, {0, 2, 3, 1}, {4, 5, 7, 6}};
     std::vector<Face> faces;
-    for (const auto& q : quads) {
-        faces.push_back(Triangle(q[0], q[1], q[2]));
-        faces.push_back(Triangle(q[0], q[2], q[3]));
+    for (int q = 0; q < 6; ++q) {
+        if (!withTop && q == 3) continue;
+        faces.push_back(Triangle(quads[q][0], quads[q][1], quads[q][2]));
+        faces.push_back(Triangle(quads[q][0], quads[q][2], quads[q][3]));
     }
     return Mesh(v, faces);
 }
 
 const Vector3 kOrigin(0, 0, 0);
 const Vector3 kUnit(1, 1, 1);
+// Every receiver of these scenes: a floor at y = -20 and room above it.
+const Box kRoom({-100, -20, -100}, {100, 100, 100});
 
-// Far ends lie thousands of units out, so the tolerance grows with the value.
+ShadowScene PointScene(Vector3 light, Box receivers = kRoom) {
+    ShadowScene scene;
+    const float position[4] = {light.x, light.y, light.z, 1.0f};
+    scene.light = MakeShadowLight(position);
+    scene.receivers = receivers;
+    return scene;
+}
+
+ShadowScene DirectionalScene(Vector3 towardLight, Box receivers = kRoom) {
+    ShadowScene scene;
+    const float position[4] = {towardLight.x, towardLight.y, towardLight.z, 0.0f};
+    scene.light = MakeShadowLight(position);
+    scene.receivers = receivers;
+    return scene;
+}
+
 void ExpectVector(Vector3 expected, Vector3 actual, const char* what) {
-    auto tolerance = [](float v) { return 1e-5f * std::max(1.0f, std::fabs(v)); };
+    auto tolerance = [](float v) { return 1e-4f * std::max(1.0f, std::fabs(v)); };
     EXPECT_NEAR(expected.x, actual.x, tolerance(expected.x)) << what;
     EXPECT_NEAR(expected.y, actual.y, tolerance(expected.y)) << what;
     EXPECT_NEAR(expected.z, actual.z, tolerance(expected.z)) << what;
 }
 
-Vector3 FarEnd(Vector3 p, Vector3 light) {
-    return {p.x + 1000 * (p.x - light.x), p.y + 1000 * (p.y - light.y), p.z + 1000 * (p.z - light.z)};
+// far lies on the ray from a point light through corner, beyond the corner.
+void ExpectOnRay(Vector3 light, Vector3 corner, Vector3 far) {
+    Vector3 ray = SubtractVectors(corner, light), out = SubtractVectors(far, corner);
+    Vector3 across = CrossProduct(ray, out);
+    EXPECT_LT(VectorLength(across), 1e-3f * VectorLength(ray) * VectorLength(out) + 1e-4f) << "off the ray";
+    EXPECT_GT(DotProduct(ray, out), 0.0f) << "towards the light";
 }
 
-void ExpectWall(const ShadowVolume& volume, int wall, Vector3 a, Vector3 b, Vector3 light) {
+void ExpectWall(const ShadowVolume& volume, int wall, Vector3 a, Vector3 b) {
     SCOPED_TRACE(::testing::Message() << "wall " << wall);
     const Vector3* c = &volume.volumeVertices[6 * wall];
-    Vector3 farA = FarEnd(a, light), farB = FarEnd(b, light);
     ExpectVector(a, c[0], "A");
     ExpectVector(b, c[1], "B");
-    ExpectVector(farA, c[2], "A'");
     ExpectVector(b, c[3], "B");
-    ExpectVector(farB, c[4], "B'");
-    ExpectVector(farA, c[5], "A'");
+    ExpectVector(c[2], c[5], "A' twice");
 }
 
-// The silhouette as (a, b) corner pairs, read back from the walls.
-std::vector<std::pair<Vector3, Vector3>> Walls(const ShadowVolume& volume) {
-    std::vector<std::pair<Vector3, Vector3>> walls;
-    for (uint32_t i = 0; i < volume.volumeVertexCount; i += 6)
-        walls.push_back({volume.volumeVertices[i], volume.volumeVertices[i + 1]});
-    return walls;
+// Every triangle of walls and caps, as exact corners.
+std::vector<std::array<Vector3, 3>> Triangles(const ShadowVolume& volume) {
+    std::vector<std::array<Vector3, 3>> triangles;
+    for (uint32_t i = 0; i < volume.volumeVertexCount; i += 3)
+        triangles.push_back({volume.volumeVertices[i], volume.volumeVertices[i + 1], volume.volumeVertices[i + 2]});
+    for (uint32_t i = 0; i < volume.capVertexCount; i += 3)
+        triangles.push_back({volume.capVertices[i], volume.capVertices[i + 1], volume.capVertices[i + 2]});
+    return triangles;
+}
+
+using Point = std::tuple<float, float, float>;
+Point Key(Vector3 p) { return {p.x, p.y, p.z}; }
+
+// Walls and caps close the volume: every edge is walked once each way
+// (counting multiplicity), and the faces' fronts look inward, which makes
+// the enclosed signed volume negative.
+void ExpectClosedAndInward(const ShadowVolume& volume) {
+    std::map<std::pair<Point, Point>, int> walks;
+    double signedVolume = 0.0;
+    for (const auto& t : Triangles(volume)) {
+        for (int k = 0; k < 3; ++k) {
+            Point p = Key(t[k]), q = Key(t[(k + 1) % 3]);
+            if (p < q)
+                ++walks[{p, q}];
+            else
+                --walks[{q, p}];
+        }
+        signedVolume += DotProduct(t[0], CrossProduct(t[1], t[2])) / 6.0;
+    }
+    int open = 0;
+    for (const auto& walk : walks) open += walk.second != 0;
+    EXPECT_EQ(open, 0) << "edges not closed";
+    EXPECT_LT(signedVolume, 0.0) << "faces look outward";
 }
 
 }  // namespace
@@ -84,6 +137,7 @@ std::vector<std::pair<Vector3, Vector3>> Walls(const ShadowVolume& volume) {
 TEST(ShadowVolume, StartsEmptyAndUnbuilt) {
     ShadowVolume volume;
     EXPECT_EQ(volume.volumeVertexCount, 0u);
+    EXPECT_EQ(volume.capVertexCount, 0u);
     EXPECT_TRUE(volume.volumeVertices.empty());
     EXPECT_TRUE(volume.firstBuild);
     EXPECT_EQ(volume.rebuildInterval, 1u);
@@ -91,44 +145,133 @@ TEST(ShadowVolume, StartsEmptyAndUnbuilt) {
     EXPECT_EQ(volume.edges.EdgeCount(), 0u);
 }
 
-TEST(ShadowVolume, OneLitTriangleGivesThreeWallsInEdgeOrder) {
+TEST(ShadowVolume, OneLitTriangleGivesThreeWallsInEdgeOrderEndingAtTheFloor) {
     SubObject mesh = FloorTriangle();
     ShadowVolume volume;
     Vector3 light(0.2f, 10, 0.3f);
-    BuildFromSubObject(volume, mesh, light, kOrigin, kUnit, 0);
+    BuildFromSubObject(volume, CasterOf(mesh), mesh, PointScene(light), kOrigin, kUnit, 0);
     ASSERT_EQ(volume.volumeVertexCount, 18u);
     const std::vector<Vector3>& v = mesh.vertices;
-    ExpectWall(volume, 0, v[0], v[1], light);
-    ExpectWall(volume, 1, v[1], v[2], light);
-    ExpectWall(volume, 2, v[2], v[0], light);
-    ExpectVector(SubtractVectors(v[0], light), volume.extrusionDir, "B - light of the last wall");
+    ExpectWall(volume, 0, v[0], v[1]);
+    ExpectWall(volume, 1, v[1], v[2]);
+    ExpectWall(volume, 2, v[2], v[0]);
+    for (int wall = 0; wall < 3; ++wall) {
+        const Vector3* c = &volume.volumeVertices[6 * wall];
+        ExpectOnRay(light, c[0], c[2]);
+        ExpectOnRay(light, c[1], c[4]);
+        // The rays reach the bottom of the receivers first: the walls end
+        // there, past the floor, and not a long way further.
+        EXPECT_FLOAT_EQ(c[2].y, kRoom.min.y);
+        EXPECT_FLOAT_EQ(c[4].y, kRoom.min.y);
+    }
+    ExpectVector(SubtractVectors(v[0], light), volume.extrusionDir, "away from the light at the last b end");
 }
 
 TEST(ShadowVolume, PlacementMovesTheWallCorners) {
     SubObject mesh = FloorTriangle();
     ShadowVolume volume;
-    Vector3 light(0, 50, 0);
     // Scale 2, a quarter turn about Y (x becomes -z), then up by 3.
-    BuildFromSubObject(volume, mesh, light, {0, 3, 0}, {2, 2, 2}, 90);
+    BuildFromSubObject(volume, CasterOf(mesh), mesh, PointScene({0, 50, 0}), {0, 3, 0}, {2, 2, 2}, 90);
     ASSERT_EQ(volume.volumeVertexCount, 18u);
-    EXPECT_NEAR(volume.volumeVertices[1].x, 2.0f, 1e-5f);   // (0, 0, 1) placed
-    EXPECT_NEAR(volume.volumeVertices[1].y, 3.0f, 1e-5f);
-    EXPECT_NEAR(volume.volumeVertices[1].z, 0.0f, 1e-5f);
-    EXPECT_NEAR(volume.volumeVertices[6 + 1].z, -2.0f, 1e-5f);  // (1, 0, 0) placed
+    ExpectVector({2, 3, 0}, volume.volumeVertices[1], "(0, 0, 1) placed");
+    ExpectVector({0, 3, -2}, volume.volumeVertices[6 + 1], "(1, 0, 0) placed");
+    ExpectVector({0, 3, -2}, volume.caster.min, "placed box");
+    ExpectVector({2, 3, 0}, volume.caster.max, "placed box");
 }
 
 TEST(ShadowVolume, LitRegionContributesOnlyItsBoundary) {
     // A unit square of two triangles sharing the diagonal (0, 2).
     SubObject mesh = Mesh({{0, 0, 0}, {0, 0, 1}, {1, 0, 1}, {1, 0, 0}}, {Triangle(0, 1, 2), Triangle(0, 2, 3)});
     ShadowVolume volume;
-    Vector3 light(0.5f, 20, 0.5f);
-    BuildFromSubObject(volume, mesh, light, kOrigin, kUnit, 0);
+    BuildFromSubObject(volume, CasterOf(mesh), mesh, PointScene({0.5f, 20, 0.5f}), kOrigin, kUnit, 0);
     ASSERT_EQ(volume.volumeVertexCount, 24u);
     const std::vector<Vector3>& v = mesh.vertices;
-    ExpectWall(volume, 0, v[0], v[1], light);
-    ExpectWall(volume, 1, v[1], v[2], light);
-    ExpectWall(volume, 2, v[2], v[3], light);
-    ExpectWall(volume, 3, v[3], v[0], light);
+    ExpectWall(volume, 0, v[0], v[1]);
+    ExpectWall(volume, 1, v[1], v[2]);
+    ExpectWall(volume, 2, v[2], v[3]);
+    ExpectWall(volume, 3, v[3], v[0]);
+}
+
+TEST(ShadowVolume, FacesCountAsLitByWhereTheLightReallyIs) {
+    // A wall facing +x standing at x = 10. The light position's direction
+    // alone would call it lit from (5, 0, 0), behind it, and unlit from
+    // (-5, 0, 0) for a wall at x = -10, in front of it.
+    SubObject wall = Mesh({{10, -1, -1}, {10, 1, -1}, {10, 0, 1}}, {Triangle(0, 1, 2)});
+    SubObject farWall = Mesh({{-10, -1, -1}, {-10, 1, -1}, {-10, 0, 1}}, {Triangle(0, 1, 2)});
+    struct Case {
+        const char* name;
+        const SubObject& mesh;
+        ShadowScene scene;
+        bool lit;
+    } cases[] = {
+        {"point light in front", wall, PointScene({20, 0, 0}), true},
+        {"point light behind, on the position's side", wall, PointScene({5, 0, 0}), false},
+        {"point light in front, against the position's side", farWall, PointScene({-5, 0, 0}), true},
+        {"point light in the face's plane", wall, PointScene({10, 5, 0}), false},
+        {"point light just in front", wall, PointScene({10.05f, 0, 0}), true},
+        {"directional light shining onto it", farWall, DirectionalScene({1, 0.5f, 0}), true},
+        {"directional light from behind", wall, DirectionalScene({-1, 0.5f, 0}), false},
+        {"directional light grazing it", wall, DirectionalScene({0, 1, 0}), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Closed in effect: one face, but its back is never asked for.
+        ShadowCaster caster = CasterOf(c.mesh);
+        caster.openEdges = 0;
+        ShadowVolume volume;
+        BuildFromSubObject(volume, caster, c.mesh, c.scene, kOrigin, kUnit, 0);
+        EXPECT_EQ(volume.volumeVertexCount, c.lit ? 18u : 0u);
+        EXPECT_EQ(volume.capVertexCount, c.lit ? 6u : 0u);
+    }
+}
+
+TEST(ShadowVolume, DirectionalLightGivesParallelWalls) {
+    SubObject cube = Cube();
+    ShadowVolume volume;
+    const Vector3 towardLight(3, 5, 1);
+    BuildFromSubObject(volume, CasterOf(cube), cube, DirectionalScene(towardLight), {0, 10, 0}, {2, 2, 2}, 25);
+    ASSERT_GT(volume.volumeVertexCount, 0u);
+    for (uint32_t i = 0; i < volume.volumeVertexCount; i += 6) {
+        const Vector3* c = &volume.volumeVertices[i];
+        for (auto [near, far] : {std::pair{c[0], c[2]}, std::pair{c[1], c[4]}}) {
+            Vector3 out = SubtractVectors(far, near);
+            EXPECT_LT(VectorLength(CrossProduct(out, towardLight)), 1e-3f * VectorLength(out) * VectorLength(towardLight));
+            EXPECT_LT(DotProduct(out, towardLight), 0.0f);
+        }
+    }
+}
+
+TEST(ShadowVolume, VolumesAreClosedAndLookInward) {
+    struct Case {
+        const char* name;
+        SubObject mesh;
+        Vector3 position, scale;
+        float angle;
+        ShadowScene scene;
+    };
+    std::vector<Case> cases = {
+        {"cube, point light", Cube(), {3, 1, -2}, {2, 1, 3}, 30, PointScene({40, 60, 25})},
+        {"cube, point light close by", Cube(), {0, 0, 0}, kUnit, 0, PointScene({0.5f, 1.5f, 0.2f})},
+        {"cube, mirrored", Cube(), {0, 5, 0}, {-1, 1, 1}, 10, PointScene({-7, 20, 9})},
+        {"cube, directional light", Cube(), {0, 5, 0}, {2, 2, 2}, 40, DirectionalScene({-3, 4, 2})},
+        {"floor triangle lit from above", FloorTriangle(), kOrigin, kUnit, 0, PointScene({0.2f, 10, 0.3f})},
+        {"floor triangle lit from below", FloorTriangle(), {0, 5, 0}, kUnit, 0, PointScene({0.2f, -10, 0.3f})},
+        {"open box, light looking in", Cube(false), {0, 0, 0}, kUnit, 0, PointScene({0.3f, 6, -0.2f})},
+        {"open box, light beside", Cube(false), {0, 0, 0}, kUnit, 0, PointScene({9, 2, 1})},
+        {"open box, directional", Cube(false), {0, 0, 0}, kUnit, 0, DirectionalScene({1, 3, -2})},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShadowVolume volume;
+        BuildFromSubObject(volume, CasterOf(c.mesh), c.mesh, c.scene, c.position, c.scale, c.angle);
+        ASSERT_GT(volume.volumeVertexCount, 0u);
+        EXPECT_EQ(volume.volumeVertexCount % 6, 0u);
+        EXPECT_EQ(volume.capVertexCount % 6, 0u);
+        ExpectClosedAndInward(volume);
+        // Everything the volume spans lies in its reach.
+        for (const auto& t : Triangles(volume))
+            for (const Vector3& p : t) EXPECT_TRUE(volume.reach.Contains(Box(p, p)));
+    }
 }
 
 TEST(ShadowVolume, ClosedMeshSilhouetteIsAClosedLoop) {
@@ -139,84 +282,47 @@ TEST(ShadowVolume, ClosedMeshSilhouetteIsAClosedLoop) {
         SCOPED_TRACE(::testing::Message() << light.x << " " << light.y << " " << light.z);
         SubObject cube = Cube();
         ShadowVolume volume;
-        BuildFromSubObject(volume, cube, light, {3, 1, -2}, {2, 1, 3}, 30);
+        BuildFromSubObject(volume, CasterOf(cube), cube, PointScene(light), {3, 1, -2}, {2, 1, 3}, 30);
         ASSERT_GT(volume.volumeVertexCount, 0u);
-        EXPECT_EQ(volume.volumeVertexCount % 6, 0u);
-        std::map<std::tuple<float, float, float>, int> balance;
-        for (const auto& wall : Walls(volume)) {
-            ++balance[{wall.first.x, wall.first.y, wall.first.z}];
-            --balance[{wall.second.x, wall.second.y, wall.second.z}];
+        std::map<Point, int> balance;
+        for (uint32_t i = 0; i < volume.volumeVertexCount; i += 6) {
+            ++balance[Key(volume.volumeVertices[i])];
+            --balance[Key(volume.volumeVertices[i + 1])];
         }
         for (const auto& corner : balance) EXPECT_EQ(corner.second, 0);
     }
 }
 
-TEST(ShadowVolume, NoFaceReachingTheThresholdGivesAnEmptyVolume) {
-    struct Case {
-        const char* name;
-        Vector3 light;
-    } cases[] = {
-        {"light at the origin", {0, 0, 0}},
-        {"light perpendicular to the normal", {50, 0, -20}},
-        {"light below the face", {0, -10, 0}},
-        {"just under the threshold", {0, 0.09f, 0}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        SubObject mesh = FloorTriangle();
-        ShadowVolume volume;
-        BuildFromSubObject(volume, mesh, c.light, kOrigin, kUnit, 0);
-        EXPECT_EQ(volume.volumeVertexCount, 0u);
-        EXPECT_EQ(volume.edges.EdgeCount(), 0u);
+TEST(ShadowVolume, CapsAreTheCastingFacesAndTheirFarImages) {
+    SubObject mesh = FloorTriangle();
+    ShadowVolume volume;
+    Vector3 light(0.2f, 10, 0.3f);
+    BuildFromSubObject(volume, CasterOf(mesh), mesh, PointScene(light), kOrigin, kUnit, 0);
+    ASSERT_EQ(volume.capVertexCount, 6u);
+    const std::vector<Vector3>& v = mesh.vertices;
+    // The near cap runs the other way round, to face into the volume.
+    ExpectVector(v[0], volume.capVertices[0], "near cap");
+    ExpectVector(v[2], volume.capVertices[1], "near cap");
+    ExpectVector(v[1], volume.capVertices[2], "near cap");
+    for (int k = 0; k < 3; ++k) {
+        ExpectOnRay(light, v[k], volume.capVertices[3 + k]);
+        EXPECT_FLOAT_EQ(volume.capVertices[3 + k].y, kRoom.min.y);
     }
 }
 
-TEST(ShadowVolume, StoredNormalsAreTestedStrictlyAboveTheThreshold) {
-    SubObject mesh = FloorTriangle();
+TEST(ShadowVolume, OpenMeshCastsWithTheFacesTurnedAwayToo) {
+    // The open box lit from straight above: only its bottom blocks the light
+    // falling in, and the bottom faces away from the light.
+    SubObject box = Cube(false);
+    ShadowCaster caster = CasterOf(box);
+    ASSERT_FALSE(caster.IsClosed());
     ShadowVolume volume;
-    // The normal is (0, 1, 0), so the dot product is exactly 0.1.
-    Vector3 light(0, 0.1f, 0);
-    BuildFromSubObject(volume, mesh, light, kOrigin, kUnit, 0);
-    EXPECT_EQ(volume.volumeVertexCount, 18u) << "fresh normals: at least 0.1 is lit";
-    EXPECT_FALSE(volume.firstBuild);
-    BuildFromSubObject(volume, mesh, light, {5, 5, 5}, kUnit, 0);
-    EXPECT_EQ(volume.volumeVertexCount, 0u) << "stored normals: only more than 0.1 is lit";
-}
-
-TEST(ShadowVolume, TurningOrScalingTheModelRecomputesItsNormals) {
-    // A wall facing +x, lit by a light far along +x.
-    SubObject mesh = Mesh({{0, 0, 0}, {0, 1, 0}, {0, 0, 1}}, {Triangle(0, 1, 2)});
-    Vector3 light(100, 0.5f, 0.5f);
-    ShadowVolume volume;
-    BuildFromSubObject(volume, mesh, light, kOrigin, kUnit, 0);
-    EXPECT_EQ(volume.volumeVertexCount, 18u);
-    BuildFromSubObject(volume, mesh, light, kOrigin, kUnit, 180);
-    EXPECT_EQ(volume.volumeVertexCount, 0u) << "turned away from the light";
-    ExpectVector({-1, 0, 0}, mesh.faces[0].normal, "normal after the turn");
-
-    // A sloped face whose normal an uneven scale tilts past the light.
-    SubObject slope = Mesh({{0, 0, 0}, {0, 1, 1}, {1, 0, 0}}, {Triangle(0, 1, 2)});
-    ShadowVolume slopeVolume;
-    Vector3 sideLight(0, 5, 1);
-    BuildFromSubObject(slopeVolume, slope, sideLight, kOrigin, kUnit, 0);
-    EXPECT_EQ(slopeVolume.volumeVertexCount, 18u);
-    BuildFromSubObject(slopeVolume, slope, sideLight, kOrigin, {1, 10, 1}, 0);
-    EXPECT_EQ(slopeVolume.volumeVertexCount, 0u) << "stretched up, the face looks mostly along -z";
-}
-
-TEST(ShadowVolume, MirroredModelKeepsItsLitFacesAndWallWinding) {
-    SubObject mesh = FloorTriangle();
-    ShadowVolume volume;
-    Vector3 light(-0.2f, 10, 0.3f);
-    BuildFromSubObject(volume, mesh, light, kOrigin, {-1, 1, 1}, 0);
-    ASSERT_EQ(volume.volumeVertexCount, 18u) << "still faces the light above it";
-    ExpectVector({0, 1, 0}, mesh.faces[0].normal, "normal");
-    // Mirrored in x the triangle runs clockwise seen from the light, so each
-    // wall runs from the edge's b end to its a end.
-    Vector3 p0(0, 0, 0), p1(0, 0, 1), p2(-1, 0, 0);
-    ExpectWall(volume, 0, p1, p0, light);
-    ExpectWall(volume, 1, p2, p1, light);
-    ExpectWall(volume, 2, p0, p2, light);
+    BuildFromSubObject(volume, caster, box, PointScene({0, 30, 0}), kOrigin, kUnit, 0);
+    EXPECT_GT(volume.volumeVertexCount, 0u);
+    // Read as closed, nothing faces a light straight above the open top.
+    caster.openEdges = 0;
+    BuildFromSubObject(volume, caster, box, PointScene({0, 30, 0}), kOrigin, kUnit, 0);
+    EXPECT_EQ(volume.volumeVertexCount, 0u);
 }
 
 namespace {
@@ -234,33 +340,41 @@ Frames FlippingTriangle() {
     return f;
 }
 
+// Closed in effect, so a face turned away casts nothing.
+ShadowCaster FrontOnly(const SubObject& mesh) {
+    ShadowCaster caster = CasterOf(mesh);
+    caster.openEdges = 0;
+    return caster;
+}
+
 }  // namespace
 
 TEST(ShadowVolume, KeyFramesBuildOnTheSecondCallAndEveryIntervalAfter) {
     Frames f = FlippingTriangle();
+    ShadowCaster caster = FrontOnly(f.frame0);
+    ShadowScene scene = PointScene({0.2f, 10, 0.3f});
     ShadowVolume volume;
-    Vector3 light(0.2f, 10, 0.3f);
-    BuildFromFrames(volume, f.frame0, f.frame0, f.frame0, 0, light, kOrigin, kUnit, 0);
+    BuildFromFrames(volume, caster, f.frame0, f.frame0, 0, scene, kOrigin, kUnit, 0);
     EXPECT_EQ(volume.volumeVertexCount, 0u) << "the first call only counts";
     EXPECT_TRUE(volume.firstBuild);
     EXPECT_EQ(volume.rebuildCounter, 1u);
-    BuildFromFrames(volume, f.frame0, f.frame0, f.frame0, 0, light, kOrigin, kUnit, 0);
+    BuildFromFrames(volume, caster, f.frame0, f.frame0, 0, scene, kOrigin, kUnit, 0);
     EXPECT_EQ(volume.volumeVertexCount, 18u);
     EXPECT_FALSE(volume.firstBuild);
     EXPECT_EQ(volume.rebuildCounter, 1u);
-    ExpectWall(volume, 0, f.frame0.vertices[0], f.frame0.vertices[1], light);
+    ExpectWall(volume, 0, f.frame0.vertices[0], f.frame0.vertices[1]);
 
     // Every second call: the one between keeps the old walls.
     volume.rebuildInterval = 2;
-    BuildFromFrames(volume, f.frame0, f.frame0, f.frameB, 1, light, kOrigin, kUnit, 0);
+    BuildFromFrames(volume, caster, f.frame0, f.frameB, 1, scene, kOrigin, kUnit, 0);
     EXPECT_EQ(volume.volumeVertexCount, 18u);
-    BuildFromFrames(volume, f.frame0, f.frame0, f.frameB, 1, light, kOrigin, kUnit, 0);
+    BuildFromFrames(volume, caster, f.frame0, f.frameB, 1, scene, kOrigin, kUnit, 0);
     EXPECT_EQ(volume.volumeVertexCount, 0u);
 }
 
 TEST(ShadowVolume, KeyFrameBuildFollowsThePoseBeingDrawn) {
     Frames f = FlippingTriangle();
-    Vector3 light(0.2f, 10, 0.3f);
+    ShadowCaster caster = FrontOnly(f.frame0);
     struct Case {
         float t;
         uint32_t corners;
@@ -269,7 +383,7 @@ TEST(ShadowVolume, KeyFrameBuildFollowsThePoseBeingDrawn) {
         SCOPED_TRACE(::testing::Message() << "t = " << c.t);
         ShadowVolume volume;
         volume.rebuildCounter = volume.rebuildInterval;
-        BuildFromFrames(volume, f.frame0, f.frame0, f.frameB, c.t, light, kOrigin, kUnit, 0);
+        BuildFromFrames(volume, caster, f.frame0, f.frameB, c.t, PointScene({0.2f, 10, 0.3f}), kOrigin, kUnit, 0);
         EXPECT_EQ(volume.volumeVertexCount, c.corners);
         if (c.corners) {
             // Corner 1 is a quarter of the way from (0, 0, 1) to (1, 0, 0).
@@ -281,17 +395,20 @@ TEST(ShadowVolume, KeyFrameBuildFollowsThePoseBeingDrawn) {
 
 TEST(ShadowVolume, KeyFrameStorageKeepsItsLargestSize) {
     SubObject cube = Cube();
+    ShadowCaster caster = CasterOf(cube);
     ShadowVolume volume;
     volume.rebuildCounter = volume.rebuildInterval;
-    BuildFromFrames(volume, cube, cube, cube, 0, {40, 60, 25}, kOrigin, kUnit, 0);
-    uint32_t large = volume.volumeVertexCount;
+    BuildFromFrames(volume, caster, cube, cube, 0, PointScene({40, 60, 25}), kOrigin, kUnit, 0);
+    ASSERT_GT(volume.volumeVertexCount, 0u);
     size_t stored = volume.volumeVertices.size();
-    ASSERT_GT(large, 0u);
+    size_t storedCaps = volume.capVertices.size();
     EXPECT_EQ(stored, 6 * volume.edges.EdgeCount());
     // A light along one axis lights a single side: a smaller silhouette.
-    BuildFromFrames(volume, cube, cube, cube, 0, {0, 60, 0}, kOrigin, kUnit, 0);
+    BuildFromFrames(volume, caster, cube, cube, 0, PointScene({0, 60, 0}), kOrigin, kUnit, 0);
     EXPECT_EQ(volume.volumeVertexCount, 24u);
+    EXPECT_EQ(volume.capVertexCount, 12u);
     EXPECT_EQ(volume.volumeVertices.size(), stored);
+    EXPECT_EQ(volume.capVertices.size(), storedCaps);
 }
 
 namespace {
@@ -342,88 +459,28 @@ XmlModel XmlStep() {
                      {XmlPolygon(0, 1, 2, 3), XmlPolygon(3, 2, 4), XmlPolygon(0, 3, 5, 6)}}});
 }
 
-// The position-only parallel extrusion: model normals, corners moved by the
-// position alone, one direction from the last lit face. The placed builder
-// must give exactly this for an unscaled, unturned model.
-std::vector<Vector3> PositionOnlyWalls(const XmlModel& model, Vector3 light, Vector3 position) {
-    const XmlSubObject& object = model.subObjects[0];
-    auto corner = [&](uint32_t i) {
-        return Vector3(object.vertices[i].x + position.x, object.vertices[i].y + position.y,
-                       object.vertices[i].z + position.z);
-    };
-    EdgeList edges;
-    Vector3 direction;
-    for (const XmlFace& face : object.faces) {
-        if (DotProduct(face.normal, light) < 0.1f) continue;
-        direction = SubtractVectors(corner(face.index[0]), light);
-        int n = face.index[3] == kXmlNoIndex ? 3 : 4;
-        for (int i = 0; i < n; ++i) AddEdge(edges, face.index[i], face.index[(i + 1) % n]);
-    }
-    std::vector<Vector3> walls;
-    for (const Edge& e : edges.Entries()) {
-        if (!e.single) continue;
-        Vector3 a = corner(e.a), b = corner(e.b);
-        Vector3 farA(a.x + 1000 * direction.x, a.y + 1000 * direction.y, a.z + 1000 * direction.z);
-        Vector3 farB(b.x + 1000 * direction.x, b.y + 1000 * direction.y, b.z + 1000 * direction.z);
-        walls.insert(walls.end(), {a, b, farA, b, farB, farA});
-    }
-    return walls;
-}
-
 }  // namespace
 
-TEST(ShadowVolume, XmlUnplacedModelGivesThePositionOnlyWalls) {
-    const Vector3 lights[] = {{0.5f, 20, 0.5f}, {3, 4, 30}, {-10, 2, 5}, {0, -5, 0}};
-    const Vector3 positions[] = {{0, 0, 0}, {4, -2, 7.5f}};
+TEST(ShadowVolume, XmlQuadsCastAsTwoTrianglesOfTheirFirstThreeAndLastCorners) {
     XmlModel model = XmlStep();
-    for (Vector3 light : lights) {
-        for (Vector3 position : positions) {
-            SCOPED_TRACE(::testing::Message() << "light " << light.x << " " << light.y << " " << light.z
-                                              << ", position " << position.x);
-            ShadowVolume volume;
-            BuildFromXml(volume, model, light, position, kUnit, 0);
-            std::vector<Vector3> expected = PositionOnlyWalls(model, light, position);
-            ASSERT_EQ(volume.volumeVertexCount, expected.size());
-            for (size_t i = 0; i < expected.size(); ++i) ExpectVector(expected[i], volume.volumeVertices[i], "corner");
-        }
-    }
-}
+    ShadowCaster caster = XmlShadowCaster(model);
+    // The quad (0, 1, 2, 3) is (0, 1, 2) and (2, 3, 0); the wall likewise.
+    const std::vector<uint32_t> expected = {0, 1, 2, 2, 3, 0, 3, 2, 4, 0, 3, 5, 5, 6, 0};
+    EXPECT_EQ(caster.corners, expected);
+    EXPECT_FALSE(caster.IsClosed());
 
-TEST(ShadowVolume, XmlQuadAndTriangleShareOneExtrusionDirection) {
-    XmlModel model = XmlStep();
+    // High over the floor and a little behind the wall: the floor's quad
+    // and triangle are lit, and the open mesh also casts with the wall's
+    // back.
     ShadowVolume volume;
-    // High over the floor and a little behind the wall: the floor quad and
-    // triangle are lit, the wall is not.
-    Vector3 light(0.5f, 20, -0.5f);
-    BuildFromXml(volume, model, light, kOrigin, kUnit, 0);
-    // The quad's four edges and the triangle's three, less the shared one twice.
-    ASSERT_EQ(volume.volumeVertexCount, 6u * 5);
-    Vector3 direction = SubtractVectors({1, 0, 0}, light);  // the triangle's first corner
-    ExpectVector(direction, volume.extrusionDir, "direction of the last lit face");
-    for (uint32_t wall = 0; wall < 5; ++wall) {
-        const Vector3* c = &volume.volumeVertices[6 * wall];
-        ExpectVector({c[0].x + 1000 * direction.x, c[0].y + 1000 * direction.y, c[0].z + 1000 * direction.z}, c[2],
-                     "A' along the one direction");
-        ExpectVector({c[1].x + 1000 * direction.x, c[1].y + 1000 * direction.y, c[1].z + 1000 * direction.z}, c[4],
-                     "B' along the one direction");
-    }
-    // The quad's edges in its walking order, its shared edge (2, 3) gone.
-    const std::vector<Vector3>& w = volume.worldVertices;
-    auto expectEdge = [&](uint32_t wall, uint32_t a, uint32_t b) {
-        SCOPED_TRACE(::testing::Message() << "wall " << wall);
-        ExpectVector(w[a], volume.volumeVertices[6 * wall], "A");
-        ExpectVector(w[b], volume.volumeVertices[6 * wall + 1], "B");
-    };
-    expectEdge(0, 0, 1);
-    expectEdge(1, 1, 2);
-    expectEdge(2, 3, 0);
-    expectEdge(3, 2, 4);
-    expectEdge(4, 4, 3);
+    BuildFromXml(volume, caster, model, PointScene({0.5f, 20, -0.5f}), kOrigin, kUnit, 0);
+    ExpectClosedAndInward(volume);
+    EXPECT_EQ(volume.capVertexCount, 2u * 3 * 5) << "three floor triangles and two of the wall";
 }
 
 TEST(ShadowVolume, XmlWallsFollowTheWholePlacement) {
     XmlModel model = XmlStep();
-    const Vector3 light(-30, 40, 10);
+    const ShadowScene scene = PointScene({-30, 40, 10});
     const Vector3 position(5, 2, -3), scale(2, 0.5f, 3);
     const float angle = 90;
     // The same mesh with its corners placed by hand gives the same walls.
@@ -437,49 +494,53 @@ TEST(ShadowVolume, XmlWallsFollowTheWholePlacement) {
     XmlModel placed = XmlMesh({{placedCorners, model.subObjects[0].faces}});
 
     ShadowVolume volume, reference;
-    BuildFromXml(volume, model, light, position, scale, angle);
-    BuildFromXml(reference, placed, light, kOrigin, kUnit, 0);
+    BuildFromXml(volume, XmlShadowCaster(model), model, scene, position, scale, angle);
+    BuildFromXml(reference, XmlShadowCaster(placed), placed, scene, kOrigin, kUnit, 0);
     ASSERT_GT(reference.volumeVertexCount, 0u);
     ASSERT_EQ(volume.volumeVertexCount, reference.volumeVertexCount);
     for (uint32_t i = 0; i < reference.volumeVertexCount; ++i)
         ExpectVector(reference.volumeVertices[i], volume.volumeVertices[i], "placed corner");
     // The model keeps the normals it is drawn with.
     ExpectVector({0, 1, 0}, model.subObjects[0].faces[0].normal, "model-space normal");
-
-    // Turned half round, the wall facing +z faces -z: lit from -z only.
-    ShadowVolume turned;
-    BuildFromXml(turned, model, {0.5f, 0.5f, 30}, kOrigin, kUnit, 0);
-    uint32_t facingLight = turned.volumeVertexCount;
-    BuildFromXml(turned, model, {0.5f, 0.5f, 30}, kOrigin, kUnit, 180);
-    EXPECT_LT(turned.volumeVertexCount, facingLight) << "the wall turned away from the light";
-    BuildFromXml(turned, model, {0.5f, 0.5f, -30}, kOrigin, kUnit, 180);
-    EXPECT_EQ(turned.volumeVertexCount, facingLight);
 }
 
-TEST(ShadowVolume, XmlMirroredModelKeepsItsWallWinding) {
-    XmlModel model = XmlMesh({{{{0, 0, 0}, {0, 0, 1}, {1, 0, 0}}, {XmlPolygon(0, 1, 2)}}});
+TEST(ShadowVolume, MirroredModelKeepsItsLitFacesAndTurnsItsWalls) {
+    // Mirrored in x the triangle runs clockwise seen from the light above,
+    // so the walls run round it the other way: (0, 2), (2, 1), (1, 0).
+    const Vector3 light(-0.2f, 10, 0.3f);
+    const Vector3 p0(0, 0, 0), p1(0, 0, 1), p2(-1, 0, 0);
+    SubObject mesh = FloorTriangle();
+    ShadowCaster caster = FrontOnly(mesh);
     ShadowVolume volume;
-    Vector3 light(-0.2f, 10, 0.3f);
-    BuildFromXml(volume, model, light, kOrigin, {-1, 1, 1}, 0);
+    BuildFromSubObject(volume, caster, mesh, PointScene(light), kOrigin, {-1, 1, 1}, 0);
     ASSERT_EQ(volume.volumeVertexCount, 18u) << "still faces the light above it";
-    Vector3 p0(0, 0, 0), p1(0, 0, 1);
-    ExpectVector(p1, volume.volumeVertices[0], "wall 0 runs from b");
-    ExpectVector(p0, volume.volumeVertices[1], "to a");
+    ExpectWall(volume, 0, p0, p2);
+    ExpectWall(volume, 1, p2, p1);
+    ExpectWall(volume, 2, p1, p0);
+
+    XmlModel model = XmlMesh({{{{0, 0, 0}, {0, 0, 1}, {1, 0, 0}}, {XmlPolygon(0, 1, 2)}}});
+    ShadowCaster xmlCaster = XmlShadowCaster(model);
+    xmlCaster.openEdges = 0;
+    ShadowVolume xmlVolume;
+    BuildFromXml(xmlVolume, xmlCaster, model, PointScene(light), kOrigin, {-1, 1, 1}, 0);
+    ASSERT_EQ(xmlVolume.volumeVertexCount, 18u);
+    ExpectWall(xmlVolume, 0, p0, p2);
 }
 
 TEST(ShadowVolume, XmlOnlyTheFirstSubObjectCastsAShadow) {
-    const Vector3 light(0.5f, 20, 0.5f);
+    const ShadowScene scene = PointScene({0.5f, 20, 0.5f});
     std::vector<Vector3> floor = {{0, 0, 0}, {0, 0, 1}, {1, 0, 0}};
     XmlModel two = XmlMesh({{floor, {XmlPolygon(0, 1, 2)}}, {floor, {XmlPolygon(0, 1, 2)}}});
     ShadowVolume volume;
-    BuildFromXml(volume, two, light, kOrigin, kUnit, 0);
+    BuildFromXml(volume, XmlShadowCaster(two), two, scene, kOrigin, kUnit, 0);
     EXPECT_EQ(volume.volumeVertexCount, 18u);
 
     // An empty model, or one whose object has no faces, casts nothing; a
     // rebuild forgets the walls of the last one.
-    BuildFromXml(volume, XmlModel(), light, kOrigin, kUnit, 0);
+    BuildFromXml(volume, XmlShadowCaster(XmlModel()), XmlModel(), scene, kOrigin, kUnit, 0);
     EXPECT_EQ(volume.volumeVertexCount, 0u);
-    EXPECT_TRUE(volume.volumeVertices.empty());
-    BuildFromXml(volume, XmlMesh({{floor, {}}}), light, kOrigin, kUnit, 0);
+    EXPECT_EQ(volume.capVertexCount, 0u);
+    XmlModel bare = XmlMesh({{floor, {}}});
+    BuildFromXml(volume, XmlShadowCaster(bare), bare, scene, kOrigin, kUnit, 0);
     EXPECT_EQ(volume.volumeVertexCount, 0u);
 }

@@ -26,3 +26,18 @@ inline void ListScanAddFaceEdges(std::vector<Edge>& list, const Face& face) {
     ListScanAddEdge(list, i1, i2);
     ListScanAddEdge(list, i2, i0);
 }
+
+// The oriented rule in its plainest form: the newest single entry with the
+// same ends is cancelled if it runs the other way; otherwise {x, y} is
+// appended.
+inline void ListScanAddOrientedEdge(std::vector<Edge>& list, uint32_t x, uint32_t y) {
+    for (auto e = list.rbegin(); e != list.rend(); ++e) {
+        if (!e->single || !((e->a == x && e->b == y) || (e->a == y && e->b == x))) continue;
+        if (e->a == y) {
+            e->single = false;
+            return;
+        }
+        break;
+    }
+    list.push_back({x, y, true});
+}
