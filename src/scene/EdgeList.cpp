@@ -66,23 +66,9 @@ void ClearEdges(EdgeList& list) {
 }
 
 void AddEdge(EdgeList& list, uint32_t x, uint32_t y) {
-    uint32_t& singleEntry = list.SingleEntryOf(UnorderedPair(x, y));
-    if (singleEntry != kNoEntry) {
-        // A second lit face shares the edge: it lies inside the lit region.
-        list.entries_[singleEntry].single = false;
-        singleEntry = kNoEntry;
-        return;
-    }
-    singleEntry = static_cast<uint32_t>(list.entries_.size());
-    list.entries_.push_back({x, y, true});
-    list.openBelow_.push_back(kNoEntry);
-    ++list.edgeCount_;
-}
-
-void AddOrientedEdge(EdgeList& list, uint32_t x, uint32_t y) {
-    // The pair's single entries all run one way; the slot holds the newest.
     uint32_t& newest = list.SingleEntryOf(UnorderedPair(x, y));
     if (newest != kNoEntry && list.entries_[newest].a == y && list.entries_[newest].b == x) {
+        // A face beside the one that added it walks it back: an inner edge.
         list.entries_[newest].single = false;
         newest = list.openBelow_[newest];
         return;
@@ -93,11 +79,13 @@ void AddOrientedEdge(EdgeList& list, uint32_t x, uint32_t y) {
     ++list.edgeCount_;
 }
 
+void AddTriangleEdges(EdgeList& list, uint32_t a, uint32_t b, uint32_t c) {
+    AddEdge(list, a, b);
+    AddEdge(list, b, c);
+    AddEdge(list, c, a);
+}
+
 void AddFaceEdges(EdgeList& list, const Face& face) {
-    uint32_t i0 = static_cast<uint32_t>(face.vertexIndex[0]);
-    uint32_t i1 = static_cast<uint32_t>(face.vertexIndex[1]);
-    uint32_t i2 = static_cast<uint32_t>(face.vertexIndex[2]);
-    AddEdge(list, i0, i1);
-    AddEdge(list, i1, i2);
-    AddEdge(list, i2, i0);
+    AddTriangleEdges(list, static_cast<uint32_t>(face.vertexIndex[0]), static_cast<uint32_t>(face.vertexIndex[1]),
+                     static_cast<uint32_t>(face.vertexIndex[2]));
 }

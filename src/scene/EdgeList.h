@@ -5,23 +5,23 @@
 #include "scene/Edge.h"
 #include "scene/Face.h"
 
-// The edges of the lit faces of one shadow build. An edge added a second
-// time, in either direction, cancels the single entry that holds it; a third
-// time appends a fresh single entry. Cancelled entries stay in the list, so
-// once every lit face has been added the silhouette is the single entries in
-// list order, each walked as its first lit face walked it.
+// The edges of the casting faces of one shadow build, each face wound to
+// face the light. An edge walked the other way by a later face cancels the
+// single entry that holds it: the edge lies inside the casting region. An
+// edge walked the same way again does not cancel; it piles up as an entry
+// of its own. What stays single is the boundary of the casting region as a
+// chain of walked edges, so the walls built on it close the volume however
+// the faces meet: on a well-made mesh every inner edge is walked once each
+// way and cancels, and a mesh wound the wrong way somewhere or with three
+// faces on an edge still gives a closed volume, never a leak. Cancelled
+// entries stay in the list, so the silhouette is the single entries in list
+// order.
 //
 // The entry to cancel is found through a hash of the unordered vertex pair
-// rather than by scanning the list. That gives the same answer as taking the
-// first single entry with the same ends: an entry is only appended when no
-// single one exists for its pair, so each pair has at most one single entry
-// at any time, and that is the one the hash remembers.
-//
-// AddOrientedEdge is the same rule for meshes whose faces are turned
-// toward the light one by one (an open mesh casting from both sides of its
-// faces): only an edge walked the other way cancels, and edges walked the
-// same way pile up, each a wall of its own, so the walls always close the
-// volume however the faces meet.
+// rather than by scanning the list. The single entries of one pair all run
+// the same way (a contrary one would have cancelled), and the hash keeps
+// them as a stack, newest on top: the one cancelled is the newest single
+// entry of the pair, as a scan from the back would find it.
 //
 // Storage survives ClearEdges, so a volume rebuilt every frame stops
 // allocating once its list has reached its largest size.
@@ -34,7 +34,6 @@ public:
 private:
     friend void ClearEdges(EdgeList& list);
     friend void AddEdge(EdgeList& list, uint32_t x, uint32_t y);
-    friend void AddOrientedEdge(EdgeList& list, uint32_t x, uint32_t y);
 
     // Open addressing with linear probing. A slot belongs to the current
     // build only when its generation matches, so clearing is one increment.
@@ -49,8 +48,8 @@ private:
     void Grow();
 
     std::vector<Edge> entries_;
-    // For each entry, the single entry of the same pair appended before it
-    // and still single when it was appended (oriented edges only stack up).
+    // For each entry, the single entry of the same pair that was newest when
+    // it was appended: the next one down the pair's stack.
     std::vector<uint32_t> openBelow_;
     uint32_t edgeCount_ = 0;
     std::vector<Slot> slots_;
@@ -60,11 +59,10 @@ private:
 };
 
 void ClearEdges(EdgeList& list);
-// Cancels the single entry holding the edge {x, y}, or appends {x, y} as a
-// new single entry when there is none.
+// Cancels the newest single entry walked from y to x, or appends {x, y} as
+// a new single entry when the pair has none running that way.
 void AddEdge(EdgeList& list, uint32_t x, uint32_t y);
-// Cancels a single entry walked from y to x, or appends {x, y} as a new
-// single entry.
-void AddOrientedEdge(EdgeList& list, uint32_t x, uint32_t y);
-// The three edges of a triangle in walking order: (i0, i1), (i1, i2), (i2, i0).
+// The three edges of a triangle in walking order: (a, b), (b, c), (c, a).
+void AddTriangleEdges(EdgeList& list, uint32_t a, uint32_t b, uint32_t c);
+// The same for a face's three vertex indices.
 void AddFaceEdges(EdgeList& list, const Face& face);

@@ -78,9 +78,10 @@ ShadowScene GameObjectManager::CurrentShadowScene() {
     for (const GameObject3D* object : objects)
         if (object->IsActive()) extent.Grow(object->GetExtent());
     if (!extent.IsEmpty() && !receivers.Contains(extent)) {
-        // A little room, so that a figure stepping about does not regrow it
-        // every frame.
-        receivers = extent.Padded(0.5f + 0.02f * extent.LargestSide());
+        // Room enough that the far ends stay clear of the farthest receivers
+        // in the depth buffer, and little more: walls running on below a
+        // floor cost fill.
+        receivers = extent.Padded(0.25f + 0.002f * extent.LargestSide());
         for (GameObject3D* object : objects)
             if (object->CastsShadow()) object->SetShadowDirty(true);
     }

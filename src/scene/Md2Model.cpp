@@ -3,6 +3,7 @@
 #include <GL/glew.h>
 #include <SDL.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/Registry.h"
@@ -30,13 +31,10 @@ bool Md2Model::Load(const char* path, const char* skinPath) {
     if (HasKeyFrames(data)) {
         // Corners are welded only where they meet in every key frame.
         std::vector<const std::vector<Vector3>*> poses;
-        for (const SubObject& frame : data.subObjects) {
-            poses.push_back(&frame.vertices);
-            framesBox.Grow(Box(frame.boundsMin, frame.boundsMax));
-        }
+        for (const SubObject& frame : data.subObjects) poses.push_back(&frame.vertices);
         const SubObject& frame0 = data.subObjects[0];
         caster = MakeShadowCaster(poses, frame0.vertices.size(), frame0.faces);
-        PlacedBox(placement.transform, framesBox.min, framesBox.max, extent.min, extent.max);
+        UpdateExtent();
     }
     return loaded;
 }
@@ -63,11 +61,30 @@ void Md2Model::UpdateWorldBounds() {
     }
     const SubObject& frame = data.subObjects[static_cast<size_t>(data.currentFrame)];
     placement.UpdateWorldBounds(frame.boundsMin, frame.boundsMax);
-    PlacedBox(placement.transform, framesBox.min, framesBox.max, extent.min, extent.max);
+    UpdateExtent();
+}
+
+void Md2Model::UpdateExtent() {
+    Box frames;
+    if (HasKeyFrames(data)) {
+        // The frames the playing animation runs through, and the one shown.
+        const AnimationRange& run = data.animations[static_cast<size_t>(data.currentAnimation)];
+        int32_t last = std::min(run.endFrame, static_cast<int32_t>(data.subObjects.size()) - 1);
+        auto take = [&](int32_t f) {
+            const SubObject& frame = data.subObjects[static_cast<size_t>(f)];
+            frames.Grow(Box(frame.boundsMin, frame.boundsMax));
+        };
+        for (int32_t f = std::max(run.startFrame, 0); f <= last; ++f) take(f);
+        take(data.currentFrame);
+    }
+    extent = frames;
+    TransformMatrix placed = PlacementMatrix(placement.position, placement.scale, placement.angle);
+    if (!frames.IsEmpty()) PlacedBox(placed, frames.min, frames.max, extent.min, extent.max);
 }
 
 void Md2Model::SetAnimation(int32_t index) {
     ::SetAnimation(data, index);
+    UpdateExtent();
 }
 
 Md2Model::Pose Md2Model::NextPose() {

@@ -34,7 +34,8 @@ public:
     const Vector3& GetBoundsMin() const { return placement.worldBoundsMin; }
     const Vector3& GetBoundsMax() const { return placement.worldBoundsMax; }
 
-    // Every place any key frame reaches, placed: the figure animates within it.
+    // Every place the key frames of the playing animation reach, placed:
+    // the figure moves within it.
     const Box& GetExtent() const { return extent; }
 
     // Advances the animation as a draw does and rebuilds the shadow for the
@@ -66,6 +67,7 @@ private:
     // Picks the key frames and advances the animation; needs HasKeyFrames.
     Pose NextPose();
     void UpdateWorldBounds();
+    void UpdateExtent();
 
     ModelPlacement placement;
     Md2Loader loader;
@@ -74,8 +76,6 @@ private:
     KeyFrameAnimation animation;
     ShadowCaster caster;
     ShadowVolume shadow;
-    // Every key frame's box together, in model space, then placed.
-    Box framesBox;
     Box extent;
     Clock clock;
 };

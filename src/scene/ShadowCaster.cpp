@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <tuple>
 #include <unordered_map>
 #include <utility>
 
@@ -45,24 +46,85 @@ std::vector<uint32_t> WeldByPlace(const std::vector<const std::vector<Vector3>*>
     return weld;
 }
 
-// Edges used by exactly one triangle, found by sorting the unordered pairs.
-uint32_t CountOpenEdges(const std::vector<uint32_t>& corners) {
-    std::vector<std::pair<uint32_t, uint32_t>> edges;
-    edges.reserve(corners.size());
-    for (size_t t = 0; t + 2 < corners.size(); t += 3)
+// Triangles joined through shared edges, each part found by union-find.
+class Parts {
+public:
+    explicit Parts(size_t count) : parent(count) {
+        for (size_t i = 0; i < count; ++i) parent[i] = static_cast<uint32_t>(i);
+    }
+    uint32_t Find(uint32_t t) {
+        while (parent[t] != t) t = parent[t] = parent[parent[t]];
+        return t;
+    }
+    void Join(uint32_t a, uint32_t b) { parent[Find(a)] = Find(b); }
+
+private:
+    std::vector<uint32_t> parent;
+};
+
+// One side of an edge, as the triangle that owns it walks it.
+struct HalfEdge {
+    uint32_t low, high;  // the unordered pair
+    uint32_t from, to;
+    uint32_t triangle;
+};
+
+// The loop of open edges of one part, in walking order; empty when the
+// part's open edges do not form exactly one simple loop.
+std::vector<uint32_t> SingleLoop(const std::vector<HalfEdge>& open) {
+    std::unordered_map<uint32_t, uint32_t> next;
+    for (const HalfEdge& e : open)
+        if (!next.emplace(e.from, e.to).second) return {};
+    std::vector<uint32_t> loop = {open[0].from};
+    for (uint32_t v = open[0].to; v != open[0].from; v = next[v]) {
+        if (loop.size() == open.size() || next.count(v) == 0) return {};
+        loop.push_back(v);
+    }
+    if (loop.size() != open.size()) return {};
+    return loop;
+}
+
+// Marks the parts with open edges: a single loop is closed with a fan
+// walking its edges the other way, as a face beside each would; any other
+// part casts from both sides.
+void CloseOrMarkOpenParts(ShadowCaster& caster) {
+    size_t triangles = caster.TriangleCount();
+    std::vector<HalfEdge> halves;
+    halves.reserve(3 * triangles);
+    for (uint32_t t = 0; t < triangles; ++t)
         for (int k = 0; k < 3; ++k) {
-            uint32_t a = corners[t + k], b = corners[t + (k + 1) % 3];
-            edges.push_back({std::min(a, b), std::max(a, b)});
+            uint32_t a = caster.corners[3 * t + k], b = caster.corners[3 * t + (k + 1) % 3];
+            halves.push_back({std::min(a, b), std::max(a, b), a, b, t});
         }
-    std::sort(edges.begin(), edges.end());
-    uint32_t open = 0;
-    for (size_t i = 0; i < edges.size();) {
-        size_t j = i;
-        while (j < edges.size() && edges[j] == edges[i]) ++j;
-        if (j - i == 1) ++open;
+    std::sort(halves.begin(), halves.end(),
+              [](const HalfEdge& x, const HalfEdge& y) { return std::tie(x.low, x.high) < std::tie(y.low, y.high); });
+    Parts parts(triangles);
+    std::vector<HalfEdge> open;
+    for (size_t i = 0; i < halves.size();) {
+        size_t j = i + 1;
+        while (j < halves.size() && halves[j].low == halves[i].low && halves[j].high == halves[i].high) {
+            parts.Join(halves[i].triangle, halves[j].triangle);
+            ++j;
+        }
+        if (j - i == 1) open.push_back(halves[i]);
         i = j;
     }
-    return open;
+    caster.openEdges = static_cast<uint32_t>(open.size());
+
+    std::unordered_map<uint32_t, std::vector<HalfEdge>> openByPart;
+    for (const HalfEdge& e : open) openByPart[parts.Find(e.triangle)].push_back(e);
+    std::vector<uint8_t> twoSidedPart(triangles, 0);
+    for (const auto& [part, edges] : openByPart) {
+        std::vector<uint32_t> loop = SingleLoop(edges);
+        if (loop.empty()) {
+            twoSidedPart[part] = 1;
+            continue;
+        }
+        for (size_t i = 1; i + 1 < loop.size(); ++i)
+            caster.corners.insert(caster.corners.end(), {loop[0], loop[i + 1], loop[i]});
+    }
+    caster.twoSided.assign(caster.TriangleCount(), 0);
+    for (uint32_t t = 0; t < triangles; ++t) caster.twoSided[t] = twoSidedPart[parts.Find(t)];
 }
 
 }  // namespace
@@ -77,7 +139,7 @@ ShadowCaster MakeShadowCaster(const std::vector<const std::vector<Vector3>*>& po
         if (a == b || b == c || c == a) continue;
         caster.corners.insert(caster.corners.end(), {a, b, c});
     }
-    caster.openEdges = CountOpenEdges(caster.corners);
+    CloseOrMarkOpenParts(caster);
     return caster;
 }
 
@@ -92,5 +154,5 @@ ShadowCaster MakeShadowCaster(const std::vector<const std::vector<Vector3>*>& po
 
 std::string OpenEdgesMessage(const char* path, uint32_t openEdges) {
     return "Open edges in " + std::string(path) + ": " + std::to_string(openEdges) +
-           "; its shadow is cast by both sides of its faces";
+           " (its shadow volume is closed over them)";
 }

@@ -8,19 +8,29 @@
 #include "scene/Vector3.h"
 
 // The triangles a mesh casts its shadow with, worked out once when the
-// model is loaded. Corners that stand at the same place in every pose the
-// mesh takes are welded into one index, so that seams of the texture
-// mapping (a corner repeated with other texture coordinates) do not open
-// the mesh; faces that welding leaves without area are dropped.
+// model is loaded.
 //
-// An edge used by a single face is open. A mesh without open edges is
-// closed: the faces that face the light already bound its whole shadow.
-// An open mesh (a sheet, a shell with holes) also shadows with the faces
-// turned away from the light, which block light as well.
+// Corners that stand at the same place in every pose the mesh takes are
+// welded into one index, so that seams of the texture mapping (a corner
+// repeated with other texture coordinates) do not open the mesh; faces that
+// welding leaves without area are dropped.
+//
+// An edge used by a single face is open. A closed part of the mesh (every
+// edge shared) is shadowed by its faces that face the light alone. A part
+// with one hole (one loop of open edges: a figure with a gap at the neck, a
+// sheet, a box without its lid) has the hole closed by a fan of triangles,
+// which blocks no light that the part itself lets through: a straight ray
+// cannot pass through a single flat hole and out again without crossing the
+// part. A part with several holes (a pipe) may let light through them, so
+// it casts with all its faces, those facing away from the light turned
+// round: exact, at twice the cost.
 struct ShadowCaster {
     // Three welded vertex indices per triangle, each below the mesh's
-    // vertex count.
+    // vertex count; the fans closing holes come after the mesh's faces.
     std::vector<uint32_t> corners;
+    // One per triangle: cast from both sides of the face.
+    std::vector<uint8_t> twoSided;
+    // Open edges of the mesh as loaded, before any hole was closed.
     uint32_t openEdges = 0;
 
     bool IsClosed() const { return openEdges == 0; }
@@ -37,6 +47,5 @@ ShadowCaster MakeShadowCaster(const std::vector<const std::vector<Vector3>*>& po
 ShadowCaster MakeShadowCaster(const std::vector<const std::vector<Vector3>*>& poses, size_t vertexCount,
                               const std::vector<Face>& faces);
 
-// The line a model kind prints for a loaded file whose casters have open
-// edges.
+// The line a model kind prints for a loaded caster with open edges.
 std::string OpenEdgesMessage(const char* path, uint32_t openEdges);

@@ -39,27 +39,19 @@ void StartBuild(ShadowVolume& volume, Vector3 position, Vector3 scale, float ang
 float CollectCastingFaces(ShadowVolume& volume, const ShadowCaster& caster, bool mirrored, const ShadowLight& light) {
     const std::vector<Vector3>& world = volume.worldVertices;
     float nearest = INFINITY;
-    for (size_t t = 0; t < caster.corners.size(); t += 3) {
-        uint32_t a = caster.corners[t], b = caster.corners[t + 1], c = caster.corners[t + 2];
+    for (size_t t = 0; t < caster.TriangleCount(); ++t) {
+        uint32_t a = caster.corners[3 * t], b = caster.corners[3 * t + 1], c = caster.corners[3 * t + 2];
         Vector3 pa = world[a];
         // The geometric normal of the corners as placed; a mirror turns the
         // face's outside to the other side of it.
         Vector3 n = CrossProduct(SubtractVectors(world[b], pa), SubtractVectors(world[c], pa));
         Vector3 outside = mirrored ? Vector3(-n.x, -n.y, -n.z) : n;
+        bool twoSided = caster.twoSided[t] != 0;
         bool lit = FacesLight(light, outside, pa);
-        if (!lit && (caster.IsClosed() || !FacesLight(light, Vector3(-outside.x, -outside.y, -outside.z), pa)))
-            continue;
+        if (!lit && (!twoSided || !FacesLight(light, Vector3(-outside.x, -outside.y, -outside.z), pa))) continue;
         // Wound so that the geometric normal faces the light.
         if ((DotProduct(n, outside) > 0.0f) != lit) std::swap(b, c);
-        if (caster.IsClosed()) {
-            AddEdge(volume.edges, a, b);
-            AddEdge(volume.edges, b, c);
-            AddEdge(volume.edges, c, a);
-        } else {
-            AddOrientedEdge(volume.edges, a, b);
-            AddOrientedEdge(volume.edges, b, c);
-            AddOrientedEdge(volume.edges, c, a);
-        }
+        AddTriangleEdges(volume.edges, a, b, c);
         volume.castingCorners.insert(volume.castingCorners.end(), {a, b, c});
         if (!light.directional) {
             float length = VectorLength(n);

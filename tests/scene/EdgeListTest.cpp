@@ -27,37 +27,35 @@ void ExpectSameEntries(const std::vector<Edge>& expected, const EdgeList& list) 
     }
 }
 
-TEST(EdgeList, SharedEdgeCancelsWhicheverWayItIsWalked) {
+TEST(EdgeList, SharedEdgeCancelsOnlyWhenWalkedTheOtherWay) {
     struct Case {
         const char* name;
         Face second;
+        uint32_t singles;
     } cases[] = {
-        {"opposite direction", Triangle(2, 1, 3)},
-        {"same direction", Triangle(1, 2, 3)},
+        // The shared edge (1, 2) stays in the list, cancelled.
+        {"opposite direction", Triangle(2, 1, 3), 4},
+        // Two faces wound alike on one edge: both stay, the chain is kept.
+        {"same direction", Triangle(1, 2, 3), 6},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EdgeList list;
         AddFaceEdges(list, Triangle(0, 1, 2));
         AddFaceEdges(list, c.second);
-        // The shared edge (1, 2) stays in the list, cancelled.
-        EXPECT_EQ(list.EdgeCount(), 5u);
-        EXPECT_FALSE(list.Entries()[1].single);
-        EXPECT_EQ(Singles(list).size(), 4u);
+        EXPECT_EQ(Singles(list).size(), c.singles);
     }
 }
 
-TEST(EdgeList, ThreeFacesOnOneEdgeLeaveTheThirdEntrySingle) {
+TEST(EdgeList, EdgesWalkedTheSameWayPileUpAndCancelOneByOne) {
     EdgeList list;
+    AddEdge(list, 4, 7);
     AddEdge(list, 4, 7);
     AddEdge(list, 7, 4);
     AddEdge(list, 7, 4);
-    ASSERT_EQ(list.EdgeCount(), 2u);
-    EXPECT_FALSE(list.Entries()[0].single);
-    EXPECT_TRUE(list.Entries()[1].single);
-    // The surviving entry keeps the direction of the face that added it.
-    EXPECT_EQ(list.Entries()[1].a, 7u);
-    EXPECT_EQ(list.Entries()[1].b, 4u);
+    AddEdge(list, 7, 4);
+    // Two the one way cancelled by two the other; the third stays.
+    ExpectSameEntries({{4, 7, false}, {4, 7, false}, {7, 4, true}}, list);
 }
 
 TEST(EdgeList, TriangleEdgesInWalkingOrder) {
@@ -112,39 +110,6 @@ TEST(EdgeList, MatchesTheListScanRuleOnRandomFaceSets) {
         for (const Face& face : faces) {
             AddFaceEdges(list, face);
             ListScanAddFaceEdges(reference, face);
-        }
-        SCOPED_TRACE(round);
-        ExpectSameEntries(reference, list);
-        if (HasFailure()) return;
-    }
-}
-
-TEST(EdgeList, OrientedEdgesCancelOnlyAgainstTheOtherWay) {
-    EdgeList list;
-    AddOrientedEdge(list, 4, 7);
-    AddOrientedEdge(list, 4, 7);
-    AddOrientedEdge(list, 7, 4);
-    AddOrientedEdge(list, 7, 4);
-    AddOrientedEdge(list, 7, 4);
-    // Two the one way cancelled by two the other; the third stays.
-    ExpectSameEntries({{4, 7, false}, {4, 7, false}, {7, 4, true}}, list);
-}
-
-// Random walks over few vertices, so that pairs pile up several deep in
-// both directions, held to the plain scan for the newest single entry.
-TEST(EdgeList, OrientedEdgesMatchTheListScanRule) {
-    std::mt19937 rng(99);
-    EdgeList list;
-    for (int round = 0; round < 300; ++round) {
-        std::uniform_int_distribution<uint32_t> vertex(0, 2 + rng() % 6);
-        std::vector<Edge> reference;
-        ClearEdges(list);
-        int adds = static_cast<int>(rng() % 200);
-        for (int i = 0; i < adds; ++i) {
-            uint32_t x = vertex(rng), y = vertex(rng);
-            if (x == y) continue;
-            AddOrientedEdge(list, x, y);
-            ListScanAddOrientedEdge(reference, x, y);
         }
         SCOPED_TRACE(round);
         ExpectSameEntries(reference, list);

@@ -74,7 +74,7 @@ TEST(GameObject3D, CasterWithOpenEdgesIsNamedOnce) {
     open.SetCastsShadow(true);
     open.SetCastsShadow(true);
     std::string printed = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(printed, "Open edges in " + faerie + ": 48; its shadow is cast by both sides of its faces\n");
+    EXPECT_EQ(printed, "Open edges in " + faerie + ": 48 (its shadow volume is closed over them)\n");
     EXPECT_FALSE(open.GetMd2Model()->GetShadowCaster().IsClosed());
 
     // A receiver is not named, nor a closed caster.

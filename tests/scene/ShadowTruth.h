@@ -1,5 +1,7 @@
 #pragma once
+#include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -29,14 +31,18 @@ struct MeshShape {
     std::vector<std::array<uint16_t, 3>> faces;
 };
 
-// The closed cube from -1 to 1; without its top (+y) side an open box.
-inline MeshShape CubeShape(bool withTop = true) {
+// The sides of the cube from -1 to 1.
+enum CubeSide { MinusX, PlusX, Bottom, Top, MinusZ, PlusZ };
+
+// The closed cube from -1 to 1, less the sides named: without its top an
+// open box, without top and bottom a pipe.
+inline MeshShape CubeShape(std::initializer_list<CubeSide> without = {}) {
     MeshShape shape;
     for (int i = 0; i < 8; ++i)
         shape.vertices.push_back({i & 1 ? 1.0f : -1.0f, i & 2 ? 1.0f : -1.0f, i & 4 ? 1.0f : -1.0f});
     const uint16_t quads[6][4] = {{0, 4, 6, 2}, {1, 3, 7, 5}, {0, 1, 5, 4}, {2, 6, 7, 3}, {0, 2, 3, 1}, {4, 5, 7, 6}};
     for (int q = 0; q < 6; ++q) {
-        if (!withTop && q == 3) continue;
+        if (std::find(without.begin(), without.end(), q) != without.end()) continue;
         shape.faces.push_back({quads[q][0], quads[q][1], quads[q][2]});
         shape.faces.push_back({quads[q][0], quads[q][2], quads[q][3]});
     }

@@ -24,7 +24,6 @@ protected:
         ResetState();
         floor = WriteFloor(kFloorHalfWidth);
         cube = WriteShape("truth-cube", CubeShape());
-        openBox = WriteShape("truth-open-box", CubeShape(false));
         scene.Add(Mesh(floor, {0, 0, 0}, {1, 1, 1}, false));
     }
     void TearDown() override {
@@ -33,12 +32,13 @@ protected:
         ResetState();
     }
 
-    // A caster from the cube (or open box) shape, placed.
-    void AddCaster(bool open, Vector3 position, Vector3 scale, float angle = 0) {
-        GameObject3D* object = Mesh(open ? openBox : cube, position, scale, true);
+    // A caster from the cube's shape, placed.
+    void AddCaster(Vector3 position, Vector3 scale, float angle = 0) { AddCaster(cube, CubeShape(), position, scale, angle); }
+    void AddCaster(const std::string& file, const MeshShape& shape, Vector3 position, Vector3 scale, float angle) {
+        GameObject3D* object = Mesh(file, position, scale, true);
         object->SetRotation(angle);
         scene.Add(object);
-        std::vector<Triangle> placed = Placed(CubeShape(!open), position, scale, angle);
+        std::vector<Triangle> placed = Placed(shape, position, scale, angle);
         casters.insert(casters.end(), placed.begin(), placed.end());
     }
 
@@ -74,7 +74,7 @@ protected:
         }
     }
 
-    std::string floor, cube, openBox;
+    std::string floor, cube;
     GameObjectManager scene;
     ShadowLight light;
     std::vector<Triangle> casters;
@@ -86,7 +86,7 @@ protected:
 
 TEST_F(ShadowTruthTest, CameraOutsideEveryShadow) {
     Light(6, 25, 4, 1);
-    AddCaster(false, {0, 5, 0}, {2, 2, 2}, 20);
+    AddCaster({0, 5, 0}, {2, 2, 2}, 20);
     Camera({0, 30, 35}, {0, 0, 0});
     ExpectTruth();
 }
@@ -94,7 +94,7 @@ TEST_F(ShadowTruthTest, CameraOutsideEveryShadow) {
 TEST_F(ShadowTruthTest, CameraInsideACastersShadow) {
     // Under a table top, in its shadow, looking out across the floor.
     Light(0, 40, 0, 1);
-    AddCaster(false, {0, 8, 0}, {10, 0.5f, 10});
+    AddCaster({0, 8, 0}, {10, 0.5f, 10});
     Camera({3, 3, 3}, {-12, 0, -10});
     ExpectTruth();
 }
@@ -106,7 +106,7 @@ TEST_F(ShadowTruthTest, CameraInsideAShadowReachingPastTheFarPlane) {
     // that far cap, which must be clamped to the far plane, or the far plane
     // carried to infinity.
     Light(0, 40, 0, 1);
-    AddCaster(false, {0, 8, 0}, {1.5f, 0.5f, 1.5f});
+    AddCaster({0, 8, 0}, {1.5f, 0.5f, 1.5f});
     scene.Add(Mesh(cube, {0, -2000, 0}, {1, 1, 1}, false));
     Camera({1.5f, 3, 0}, {1.5f, 0, -0.3f});
     {
@@ -126,32 +126,35 @@ TEST_F(ShadowTruthTest, PointLightCloseOverAWideCaster) {
     // Just over one side of a wide slab: the side faces it stands between
     // face away from it although they face the light's position vector.
     Light(3, 7, 0, 1);
-    AddCaster(false, {0, 4, 0}, {4, 0.3f, 4});
+    AddCaster({0, 4, 0}, {4, 0.3f, 4});
     Camera({0, 28, 38}, {0, 0, 0});
     ExpectTruth();
 }
 
 TEST_F(ShadowTruthTest, DirectionalLight) {
     Light(2, 5, 1, 0);
-    AddCaster(false, {-3, 4, 2}, {1.5f, 3, 1.5f}, 30);
-    AddCaster(false, {6, 2, -4}, {2, 1, 2});
+    AddCaster({-3, 4, 2}, {1.5f, 3, 1.5f}, 30);
+    AddCaster({6, 2, -4}, {2, 1, 2});
     Camera({0, 30, 35}, {0, 0, 0});
     ExpectTruth();
 }
 
 TEST_F(ShadowTruthTest, TwoCastersWhoseShadowsOverlap) {
     Light(4, 30, 3, 1);
-    AddCaster(false, {0, 4, 0}, {2, 2, 2});
-    AddCaster(false, {1, 12, 1}, {2.5f, 1, 2.5f}, 45);
+    AddCaster({0, 4, 0}, {2, 2, 2});
+    AddCaster({1, 12, 1}, {2.5f, 1, 2.5f}, 45);
     Camera({0, 30, 35}, {0, 0, 0});
     ExpectTruth();
 }
 
-TEST_F(ShadowTruthTest, OpenMeshCaster) {
-    // A box without its top, the light falling into it: only faces turned
-    // away from the light (its bottom) stop the light.
+TEST_F(ShadowTruthTest, OpenMeshCasters) {
+    // A box without its lid, the light falling into it, which casts with
+    // its hole closed; and a pipe open at both ends, which lets light
+    // through and casts from both sides of its faces.
+    MeshShape box = CubeShape({Top}), pipe = CubeShape({Top, Bottom});
     Light(1, 25, 0.5f, 1);
-    AddCaster(true, {0, 6, 0}, {3, 2, 3}, 15);
+    AddCaster(WriteShape("truth-open-box", box), box, {-5, 6, 0}, {3, 2, 3}, 15);
+    AddCaster(WriteShape("truth-pipe", pipe), pipe, {6, 6, -2}, {2.5f, 2, 2.5f}, 30);
     Camera({0, 30, 35}, {0, 0, 0});
     ExpectTruth();
 }

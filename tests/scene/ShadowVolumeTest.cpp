@@ -30,6 +30,16 @@ ShadowCaster CasterOf(const SubObject& mesh) {
     return MakeShadowCaster({&mesh.vertices}, mesh.vertices.size(), mesh.faces);
 }
 
+// The mesh's faces as they are, read as part of a closed mesh: a face
+// turned away from the light casts nothing.
+ShadowCaster FrontOnly(const SubObject& mesh) {
+    ShadowCaster caster;
+    for (const Face& face : mesh.faces)
+        for (int index : face.vertexIndex) caster.corners.push_back(static_cast<uint32_t>(index));
+    caster.twoSided.assign(mesh.faces.size(), 0);
+    return caster;
+}
+
 // A triangle in the y = 0 plane, counter-clockwise seen from above: its
 // normal is +y. On its own it is an open mesh.
 SubObject FloorTriangle() {
@@ -215,11 +225,8 @@ TEST(ShadowVolume, FacesCountAsLitByWhereTheLightReallyIs) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        // Closed in effect: one face, but its back is never asked for.
-        ShadowCaster caster = CasterOf(c.mesh);
-        caster.openEdges = 0;
         ShadowVolume volume;
-        BuildFromSubObject(volume, caster, c.mesh, c.scene, kOrigin, kUnit, 0);
+        BuildFromSubObject(volume, FrontOnly(c.mesh), c.mesh, c.scene, kOrigin, kUnit, 0);
         EXPECT_EQ(volume.volumeVertexCount, c.lit ? 18u : 0u);
         EXPECT_EQ(volume.capVertexCount, c.lit ? 6u : 0u);
     }
@@ -310,19 +317,28 @@ TEST(ShadowVolume, CapsAreTheCastingFacesAndTheirFarImages) {
     }
 }
 
-TEST(ShadowVolume, OpenMeshCastsWithTheFacesTurnedAwayToo) {
-    // The open box lit from straight above: only its bottom blocks the light
-    // falling in, and the bottom faces away from the light.
+TEST(ShadowVolume, OpenMeshesCastWithTheirHolesClosedOrFromBothSides) {
+    // An open box lit from straight above casts with its lid closed over
+    // it; a pipe (open at both ends) lit from the side casts from both
+    // sides of its faces. Read as a closed mesh, neither casts from there:
+    // no outward face of theirs looks at the light.
     SubObject box = Cube(false);
-    ShadowCaster caster = CasterOf(box);
-    ASSERT_FALSE(caster.IsClosed());
-    ShadowVolume volume;
-    BuildFromSubObject(volume, caster, box, PointScene({0, 30, 0}), kOrigin, kUnit, 0);
-    EXPECT_GT(volume.volumeVertexCount, 0u);
-    // Read as closed, nothing faces a light straight above the open top.
-    caster.openEdges = 0;
-    BuildFromSubObject(volume, caster, box, PointScene({0, 30, 0}), kOrigin, kUnit, 0);
-    EXPECT_EQ(volume.volumeVertexCount, 0u);
+    SubObject pipe = Cube(false);
+    pipe.faces.erase(pipe.faces.begin() + 4, pipe.faces.begin() + 6);  // the bottom (-y) side too
+    struct Case {
+        const char* name;
+        const SubObject& mesh;
+        Vector3 light;
+    } cases[] = {{"open box", box, {0, 30, 0}}, {"pipe", pipe, {0, 30, 0}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShadowVolume volume;
+        BuildFromSubObject(volume, CasterOf(c.mesh), c.mesh, PointScene(c.light), kOrigin, kUnit, 0);
+        EXPECT_GT(volume.volumeVertexCount, 0u);
+        ExpectClosedAndInward(volume);
+        BuildFromSubObject(volume, FrontOnly(c.mesh), c.mesh, PointScene(c.light), kOrigin, kUnit, 0);
+        EXPECT_EQ(volume.volumeVertexCount, 0u);
+    }
 }
 
 namespace {
@@ -338,13 +354,6 @@ Frames FlippingTriangle() {
     f.frame0 = FloorTriangle();
     f.frameB.vertices = {{0, 0, 0}, {1, 0, 0}, {0, 0, 1}};
     return f;
-}
-
-// Closed in effect, so a face turned away casts nothing.
-ShadowCaster FrontOnly(const SubObject& mesh) {
-    ShadowCaster caster = CasterOf(mesh);
-    caster.openEdges = 0;
-    return caster;
 }
 
 }  // namespace
@@ -465,17 +474,18 @@ TEST(ShadowVolume, XmlQuadsCastAsTwoTrianglesOfTheirFirstThreeAndLastCorners) {
     XmlModel model = XmlStep();
     ShadowCaster caster = XmlShadowCaster(model);
     // The quad (0, 1, 2, 3) is (0, 1, 2) and (2, 3, 0); the wall likewise.
-    const std::vector<uint32_t> expected = {0, 1, 2, 2, 3, 0, 3, 2, 4, 0, 3, 5, 5, 6, 0};
+    // The mesh's one hole, round its rim, is closed by a fan from corner 0.
+    const std::vector<uint32_t> expected = {0, 1, 2, 2, 3, 0, 3, 2, 4, 0, 3, 5, 5, 6, 0,
+                                            0, 2, 1, 0, 4, 2, 0, 3, 4, 0, 5, 3, 0, 6, 5};
     EXPECT_EQ(caster.corners, expected);
-    EXPECT_FALSE(caster.IsClosed());
+    EXPECT_EQ(caster.openEdges, 7u);
 
     // High over the floor and a little behind the wall: the floor's quad
-    // and triangle are lit, and the open mesh also casts with the wall's
-    // back.
+    // and triangle are lit, and the fan's two triangles behind the wall.
     ShadowVolume volume;
     BuildFromXml(volume, caster, model, PointScene({0.5f, 20, -0.5f}), kOrigin, kUnit, 0);
     ExpectClosedAndInward(volume);
-    EXPECT_EQ(volume.capVertexCount, 2u * 3 * 5) << "three floor triangles and two of the wall";
+    EXPECT_EQ(volume.capVertexCount, 2u * 3 * 5) << "three floor triangles and two of the fan";
 }
 
 TEST(ShadowVolume, XmlWallsFollowTheWholePlacement) {
@@ -519,10 +529,8 @@ TEST(ShadowVolume, MirroredModelKeepsItsLitFacesAndTurnsItsWalls) {
     ExpectWall(volume, 2, p1, p0);
 
     XmlModel model = XmlMesh({{{{0, 0, 0}, {0, 0, 1}, {1, 0, 0}}, {XmlPolygon(0, 1, 2)}}});
-    ShadowCaster xmlCaster = XmlShadowCaster(model);
-    xmlCaster.openEdges = 0;
     ShadowVolume xmlVolume;
-    BuildFromXml(xmlVolume, xmlCaster, model, PointScene(light), kOrigin, {-1, 1, 1}, 0);
+    BuildFromXml(xmlVolume, FrontOnly(mesh), model, PointScene(light), kOrigin, {-1, 1, 1}, 0);
     ASSERT_EQ(xmlVolume.volumeVertexCount, 18u);
     ExpectWall(xmlVolume, 0, p0, p2);
 }

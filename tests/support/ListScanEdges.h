@@ -5,15 +5,18 @@
 #include "scene/Edge.h"
 #include "scene/Face.h"
 
-// The edge rule in its plainest form: scan the list from the front for the
-// first single entry with the same ends in either order, cancel it, or else
-// append. Tests hold EdgeList to it and the benchmark measures against it.
+// The edge rule in its plainest form: scan the list from the back for the
+// newest single entry with the same ends; cancel it if it runs the other
+// way, or else append. Tests hold EdgeList to it and the benchmark measures
+// against it.
 inline void ListScanAddEdge(std::vector<Edge>& list, uint32_t x, uint32_t y) {
-    for (Edge& e : list) {
-        if (e.single && ((e.a == x && e.b == y) || (e.a == y && e.b == x))) {
-            e.single = false;
+    for (auto e = list.rbegin(); e != list.rend(); ++e) {
+        if (!e->single || !((e->a == x && e->b == y) || (e->a == y && e->b == x))) continue;
+        if (e->a == y) {
+            e->single = false;
             return;
         }
+        break;
     }
     list.push_back({x, y, true});
 }
@@ -25,19 +28,4 @@ inline void ListScanAddFaceEdges(std::vector<Edge>& list, const Face& face) {
     ListScanAddEdge(list, i0, i1);
     ListScanAddEdge(list, i1, i2);
     ListScanAddEdge(list, i2, i0);
-}
-
-// The oriented rule in its plainest form: the newest single entry with the
-// same ends is cancelled if it runs the other way; otherwise {x, y} is
-// appended.
-inline void ListScanAddOrientedEdge(std::vector<Edge>& list, uint32_t x, uint32_t y) {
-    for (auto e = list.rbegin(); e != list.rend(); ++e) {
-        if (!e->single || !((e->a == x && e->b == y) || (e->a == y && e->b == x))) continue;
-        if (e->a == y) {
-            e->single = false;
-            return;
-        }
-        break;
-    }
-    list.push_back({x, y, true});
 }
