@@ -1,51 +1,15 @@
 // The shadow pass of a frame allocates nothing once the first frames have
 // sized its buffers: animated figures rebuild their volumes every frame
 // into the storage they already have. Every allocation of this test program
-// is counted; the test reads the count across frames. It is a program of its
-// own, so that the other tests keep the sanitizers' own operator new.
+// is counted; the test reads the count across frames.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
-#include <cstdlib>
-#include <new>
 
+#include "AllocationCounter.h"
 #include "SceneFixture.h"
 #include "ShadowTruth.h"
 #include "scene/Md2Model.h"
-
-namespace {
-std::atomic<long> gAllocations{0};
-}  // namespace
-
-// Every plain form of new counts and takes malloc; every plain form of
-// delete frees. GCC takes the frees for a mismatch with new, though these
-// news are malloc underneath.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-namespace {
-void* Counted(std::size_t size) noexcept {
-    ++gAllocations;
-    return std::malloc(size ? size : 1);
-}
-}  // namespace
-void* operator new(std::size_t size) {
-    if (void* p = Counted(size)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    if (void* p = Counted(size)) return p;
-    throw std::bad_alloc();
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return Counted(size); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return Counted(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
 using namespace scene_fixture;
 
