@@ -67,21 +67,17 @@ const Vector3 kUnit(1, 1, 1);
 // Every receiver of these scenes: a floor at y = -20 and room above it.
 const Box kRoom({-100, -20, -100}, {100, 100, 100});
 
-ShadowScene PointScene(Vector3 light, Box receivers = kRoom) {
+// The room lit by a GL light position (x, y, z, w).
+ShadowScene LitRoom(Vector3 xyz, float w) {
     ShadowScene scene;
-    const float position[4] = {light.x, light.y, light.z, 1.0f};
+    const float position[4] = {xyz.x, xyz.y, xyz.z, w};
     scene.light = MakeShadowLight(position);
-    scene.receivers = receivers;
+    scene.receivers = kRoom;
     return scene;
 }
 
-ShadowScene DirectionalScene(Vector3 towardLight, Box receivers = kRoom) {
-    ShadowScene scene;
-    const float position[4] = {towardLight.x, towardLight.y, towardLight.z, 0.0f};
-    scene.light = MakeShadowLight(position);
-    scene.receivers = receivers;
-    return scene;
-}
+ShadowScene PointScene(Vector3 light) { return LitRoom(light, 1.0f); }
+ShadowScene DirectionalScene(Vector3 towardLight) { return LitRoom(towardLight, 0.0f); }
 
 void ExpectVector(Vector3 expected, Vector3 actual, const char* what) {
     auto tolerance = [](float v) { return 1e-4f * std::max(1.0f, std::fabs(v)); };
