@@ -81,6 +81,8 @@ struct BrokenPair {
     // The lines naming what failed, in order; each is followed by the
     // driver's log, indented.
     std::vector<std::string> failures;
+    // A log this long is cut to its first five lines and a count of the rest.
+    bool longLog = false;
 };
 
 // The driver's log is printed indented under the line naming the file.
@@ -107,6 +109,8 @@ TEST(ShaderProgram, NamesTheFileThatFailsToCompileOrLinkAndLeavesTheProgramUnuse
          {"Cannot compile vertex shader: " + vertex, "Cannot compile fragment shader: " + fragment}},
         {"vertex without main", "vec4 Unused() { return ftransform(); }\n", kGoodFragment,
          {"Cannot link shaders: " + vertex + " and " + fragment}},
+        {"many slips", kGoodVertex, "void main() { a = 1; b = 2; c = 3; d = 4; e = 5; f = 6; g = 7; }\n",
+         {"Cannot compile fragment shader: " + fragment}, true},
     };
     for (const BrokenPair& c : cases) {
         SCOPED_TRACE(c.name);
@@ -129,7 +133,11 @@ TEST(ShaderProgram, NamesTheFileThatFailsToCompileOrLinkAndLeavesTheProgramUnuse
             EXPECT_TRUE(IsLogLine(lines[i + 1])) << output;
         }
         EXPECT_EQ(failure, c.failures.size()) << output;
-        EXPECT_LE(lines.size(), c.failures.size() * 7) << "the log is not trimmed:\n" << output;
+        if (c.longLog) {
+            ASSERT_EQ(lines.size(), 7u) << output;
+            EXPECT_TRUE(lines[6].rfind("    (", 0) == 0 && lines[6].find(" more lines)") != std::string::npos)
+                << output;
+        }
 
         // Drawing with it falls back to the fixed pipeline: no GL error, and
         // the quad shows the current colour.
