@@ -9,6 +9,10 @@
 #include "app/CApp.h"
 
 int RunApplication(int argc, char** argv, CApp* (*create)(const DemoOptions& options)) {
+    // Every finished line reaches the console or file at once, so none is
+    // lost whatever ends the program: an exit from a loader, an uncaught
+    // error, a signal, or a leak checker that ends it before stdio flushes.
+    std::setvbuf(stdout, nullptr, _IOLBF, BUFSIZ);
     DemoOptions options;
     std::string error;
     if (!DemoOptions::Parse(argc, argv, options, error)) {

@@ -160,13 +160,13 @@ TEST(Import3ds, FileImportReportsOnStandardOutput) {
     } cases[] = {
         {"version 3", File(ObjectChunk("o", TwoFaces())), true, true, ""},
         {"version 4 loads with a warning", File(ObjectChunk("o", TwoFaces()), 4), true, true,
-         "This 3DS file is over version 3 so it may load incorrectly\n"},
+         "This 3DS file is over version 3 so it may load incorrectly in \"%\"\n"},
         {"first chunk not primary", Chunk(0x4D4C, ObjectChunk("o", TwoFaces())), true, false,
          "Unable to load PRIMARY chuck from file: %!\n"},
         {"empty file", {}, true, false, "Unable to load PRIMARY chuck from file: %!\n"},
         {"damaged after a version warning", Chunk(0x4D4D, Join({Version(5), ChunkClaiming(0x3D3D, 1000, {})})),
          true, false,
-         "This 3DS file is over version 3 so it may load incorrectly\n"
+         "This 3DS file is over version 3 so it may load incorrectly in \"%\"\n"
          "Unable to load damaged 3DS file (chunk longer than its parent): %!\n"},
         {"missing", {}, false, false, "Unable to find the file: %!\n"},
     };
@@ -175,7 +175,7 @@ TEST(Import3ds, FileImportReportsOnStandardOutput) {
         std::string path = testing::TempDir() + "heron_missing.3ds";
         if (c.writeFile) path = WriteTempFile("heron_import.3ds", c.file);
         std::string expected = c.message;
-        if (size_t at = expected.find('%'); at != std::string::npos) expected.replace(at, 1, path);
+        for (size_t at; (at = expected.find('%')) != std::string::npos;) expected.replace(at, 1, path);
 
         ThreeDsLoader loader;
         ModelData model;

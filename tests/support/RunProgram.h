@@ -32,13 +32,19 @@ struct ProgramRun {
 };
 
 // Starts `program` in `runDir`; its output goes to outputPath (relative to
-// runDir), its error stream nowhere. pid is -1 when it could not start.
+// runDir), its error stream to errorPath (nowhere when empty). pid is -1 when
+// it could not start. When HERON_TEST_LAUNCHER is set, its shell words come
+// before the program: CI runs the programs with leak checks that way, leaving
+// the test binaries and the tools they call as they are.
 inline ProgramRun StartProgram(const std::string& program, const std::string& runDir,
-                               const std::vector<std::string>& args, const std::string& outputPath) {
+                               const std::vector<std::string>& args, const std::string& outputPath,
+                               const std::string& errorPath = "") {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    std::string command = "cd '" + runDir + "' && exec '" + program + "'";
+    const char* launcher = std::getenv("HERON_TEST_LAUNCHER");
+    std::string command = "cd '" + runDir + "' && exec " + (launcher ? std::string(launcher) + " " : "") + "'" +
+                          program + "'";
     for (const auto& arg : args) command += " '" + arg + "'";
-    command += " > '" + outputPath + "' 2>/dev/null";
+    command += " > '" + outputPath + "' 2>" + (errorPath.empty() ? "/dev/null" : "'" + errorPath + "'");
     const char* argv[] = {"/bin/sh", "-c", command.c_str(), nullptr};
     ProgramRun run;
     run.outputPath = outputPath;
