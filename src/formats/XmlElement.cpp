@@ -7,7 +7,7 @@
 
 XmlElementData* NewElementData(XmlArena& arena, const char* name, size_t nameLength, bool declaration) {
     char* memory = static_cast<char*>(arena.Allocate(sizeof(XmlElementData) + (name ? nameLength + 1 : 0)));
-    auto* data = new (memory) XmlElementData();
+    auto* data = new (memory) XmlElementData;
     if (name) {
         char* copy = memory + sizeof(XmlElementData);
         XmlArena::CopyBytes(copy, name, nameLength);

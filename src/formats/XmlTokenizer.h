@@ -107,6 +107,19 @@ public:
     // at once; otherwise leaves the cursor alone and answers false.
     inline bool PlainAttribute(XmlToken& name, XmlToken& value);
 
+    // In element content, at "<" and a name: reads the name (the tokens
+    // TagStart and Text at once) and answers true; false, with the cursor
+    // left alone, before anything else, such as a clear-section opener, a
+    // declaration, an end tag or a blank after the "<".
+    inline bool PlainStartTag(XmlToken& name);
+    // At "</" and a name followed by ">", blanks allowed before it: reads all
+    // three tokens at once. False, cursor unmoved, for other forms.
+    inline bool PlainEndTag(XmlToken& name);
+    // Inside a start tag: reads a ">" (answers TagEnd) or "/>" (answers
+    // ShortHandClose) when one comes next; otherwise answers Text, cursor
+    // unmoved.
+    inline XmlTokenType TagClose();
+
     const char* Cursor() const { return cursor_; }
     const char* End() const { return end_; }
     void MoveTo(const char* at) { cursor_ = at; }
@@ -244,6 +257,46 @@ bool XmlTokenizer::PlainAttribute(XmlToken& name, XmlToken& value) {
     value.length = static_cast<size_t>(r + 1 - q);
     cursor_ = r + 1;
     return true;
+}
+
+// True when `c` begins a name: the tokenizer makes ordinary text of it.
+inline bool StartsName(char c) { return !kXmlBytes.TextStop(c) && c != '"' && c != '\'' && c != '?'; }
+
+bool XmlTokenizer::PlainStartTag(XmlToken& name) {
+    const char* p = cursor_;
+    if (*p != '<' || !StartsName(p[1])) return false;
+    if (kClearTagsBySecondByte.openers[static_cast<uint8_t>(p[1])] && ClearOpenerAt(p) >= 0) return false;
+    name.type = XmlTokenType::Text;
+    name.start = p + 1;
+    cursor_ = EndOfText(p + 2);
+    name.length = static_cast<size_t>(cursor_ - name.start);
+    return true;
+}
+
+bool XmlTokenizer::PlainEndTag(XmlToken& name) {
+    const char* p = cursor_;
+    if (p[0] != '<' || p[1] != '/' || !StartsName(p[2])) return false;
+    const char* end = EndOfText(p + 3);
+    const char* close = SkipBlanks(end);
+    if (*close != '>') return false;
+    name.type = XmlTokenType::Text;
+    name.start = p + 2;
+    name.length = static_cast<size_t>(end - name.start);
+    cursor_ = close + 1;
+    return true;
+}
+
+XmlTokenType XmlTokenizer::TagClose() {
+    const char* p = SkipBlanks(cursor_);
+    if (*p == '>') {
+        cursor_ = p + 1;
+        return XmlTokenType::TagEnd;
+    }
+    if (p[0] == '/' && p[1] == '>') {
+        cursor_ = p + 2;
+        return XmlTokenType::ShortHandClose;
+    }
+    return XmlTokenType::Text;
 }
 
 XmlToken XmlTokenizer::ContentText() {

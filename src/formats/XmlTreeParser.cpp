@@ -37,12 +37,28 @@ bool XmlTreeParser::Parse(XmlElementData& top) {
                 if (!runStart_) runStart_ = text.start;
                 runEnd_ = text.start + text.length;
             }
-        } else if (attributeState_ == AttributeState::ExpectName) {
-            // The common name="value" shape in one step; anything else goes
-            // through the token states below.
+            // Plain start and end tags without the token steps; every other
+            // form goes through them below.
+            XmlToken name;
+            if (tokenizer_.PlainStartTag(name)) {
+                if (!StoreText() || !OpenElement(name, false)) return false;
+            } else if (tokenizer_.PlainEndTag(name)) {
+                if (!StoreText() || !CloseByEndTag(name)) return false;
+                if (open_.empty()) return true;  // the top node met an end tag
+                continue;
+            }
+        }
+        if (inTag_ && attributeState_ == AttributeState::ExpectName) {
+            // The common name="value" shape and the tag's end in one step
+            // each.
             XmlToken name, value;
             while (tokenizer_.PlainAttribute(name, value))
                 if (!AddAttribute(name, &value)) return false;
+            const XmlTokenType close = tokenizer_.TagClose();
+            if (close != XmlTokenType::Text) {
+                if (!CloseStartTag(close)) return false;
+                continue;
+            }
         }
         XmlToken token = tokenizer_.Next();
         if (token.type == XmlTokenType::End && !inTag_) {
@@ -60,11 +76,11 @@ bool XmlTreeParser::Parse(XmlElementData& top) {
 bool XmlTreeParser::ContentToken(const XmlToken& token) {
     switch (token.type) {
         case XmlTokenType::TagStart:
-            return StoreText() && OpenElement(false);
+            return StoreText() && ReadElementName(false);
         case XmlTokenType::DeclarationStart:
-            return StoreText() && OpenElement(true);
+            return StoreText() && ReadElementName(true);
         case XmlTokenType::EndTagStart:
-            return StoreText() && CloseByEndTag();
+            return StoreText() && ReadEndTag();
         case XmlTokenType::ClearOpen:
             return StoreText() && ReadClearSection(token);
         default:
@@ -74,9 +90,13 @@ bool XmlTreeParser::ContentToken(const XmlToken& token) {
     }
 }
 
-bool XmlTreeParser::OpenElement(bool declaration) {
+bool XmlTreeParser::ReadElementName(bool declaration) {
     XmlToken name = tokenizer_.Next();
     if (name.type != XmlTokenType::Text) return Fail(XmlError::MissingTagName);
+    return OpenElement(name, declaration);
+}
+
+bool XmlTreeParser::OpenElement(const XmlToken& name, bool declaration) {
     // "<?pi?>" names "pi": without the cut the writer would add a "?" on
     // every save.
     size_t length = WithoutQuestionMark(name.start, name.length, declaration);
@@ -88,10 +108,14 @@ bool XmlTreeParser::OpenElement(bool declaration) {
     return true;
 }
 
-bool XmlTreeParser::CloseByEndTag() {
+bool XmlTreeParser::ReadEndTag() {
     XmlToken name = tokenizer_.Next();
     if (name.type != XmlTokenType::Text) return Fail(XmlError::MissingEndTagName);
     if (tokenizer_.Next().type != XmlTokenType::TagEnd) return Fail(XmlError::MissingEndTagName);
+    return CloseByEndTag(name);
+}
+
+bool XmlTreeParser::CloseByEndTag(const XmlToken& name) {
     pendingEndTag_ = name.start;
     pendingEndTagLength_ = name.length;
     if (MatchesEndTag(*open_.back())) {
@@ -187,17 +211,16 @@ bool XmlTreeParser::TagToken(const XmlToken& token) {
             }
             return Fail(XmlError::UnexpectedToken);
     }
-    if (token.type == XmlTokenType::TagEnd) {
-        CommitAttributes();
-        inTag_ = false;
-        return true;
-    }
-    if (token.type == XmlTokenType::ShortHandClose) {
-        CommitAttributes();
-        inTag_ = false;
-        return FinishElement();
-    }
+    if (token.type == XmlTokenType::TagEnd || token.type == XmlTokenType::ShortHandClose)
+        return CloseStartTag(token.type);
     return Fail(XmlError::UnexpectedToken);
+}
+
+bool XmlTreeParser::CloseStartTag(XmlTokenType close) {
+    CommitAttributes();
+    inTag_ = false;
+    // "/>" also ends the element.
+    return close == XmlTokenType::TagEnd || FinishElement();
 }
 
 bool XmlTreeParser::AddAttribute(const XmlToken& name, const XmlToken* value) {

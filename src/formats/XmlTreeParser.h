@@ -30,8 +30,14 @@ private:
     void WarnMissingEndTag();
     bool ContentToken(const XmlToken& token);
     bool TagToken(const XmlToken& token);
-    bool OpenElement(bool declaration);
-    bool CloseByEndTag();
+    // After "<" or "<?": the name token, then OpenElement.
+    bool ReadElementName(bool declaration);
+    bool OpenElement(const XmlToken& name, bool declaration);
+    // At ">" or "/>" ending a start tag.
+    bool CloseStartTag(XmlTokenType close);
+    // After "</": the name and ">" tokens, then CloseByEndTag.
+    bool ReadEndTag();
+    bool CloseByEndTag(const XmlToken& name);
     bool ReadClearSection(const XmlToken& opener);
     // Pops the finished element and lets a pending end tag close ancestors.
     bool FinishElement();
