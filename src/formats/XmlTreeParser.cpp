@@ -38,12 +38,13 @@ bool XmlTreeParser::Parse(XmlElementData& top) {
                 runEnd_ = text.start + text.length;
             }
             // Plain start and end tags without the token steps; every other
-            // form goes through them below.
+            // form, and a tag after text, whose decoding fails at the tag's
+            // first token, goes through them below.
             XmlToken name;
-            if (tokenizer_.PlainStartTag(name)) {
-                if (!StoreText() || !OpenElement(name, false)) return false;
-            } else if (tokenizer_.PlainEndTag(name)) {
-                if (!StoreText() || !CloseByEndTag(name)) return false;
+            if (!runStart_ && tokenizer_.PlainStartTag(name)) {
+                if (!OpenElement(name, false)) return false;
+            } else if (!runStart_ && tokenizer_.PlainEndTag(name)) {
+                if (!CloseByEndTag(name)) return false;
                 if (open_.empty()) return true;  // the top node met an end tag
                 continue;
             }
