@@ -54,13 +54,48 @@ public:
     size_t EndOfData() const;
 
 private:
-    void Refill();
+    // Fills the buffer to at least 57 bits. Inline, with the rare bytewise
+    // part working on a copy, so a decoder that keeps the reader in a local
+    // variable keeps its state in registers.
+    __attribute__((always_inline)) void Refill() {
+        if (!stopped_ && pos_ + 8 <= size_) {
+            // Nearly always the next eight bytes hold no 0xFF, so they are
+            // all data: take as many whole bytes as fit at once.
+            const uint64_t word = LoadBigEndian(data_ + pos_);
+            if (!HasFFByte(word)) {
+                const int bytes = (64 - count_) >> 3;
+                const uint64_t taken = bytes == 8 ? word : word & ~(~uint64_t(0) >> (8 * bytes));
+                buffer_ |= taken >> count_;
+                count_ += 8 * bytes;
+                pos_ += size_t(bytes);
+                return;
+            }
+        }
+        *this = RefilledBytewise(*this);
+    }
+    // Stuffing, fill bytes, markers and the end of the data, byte by byte.
+    static JpegBitReader RefilledBytewise(JpegBitReader reader);
+
+    // Eight bytes as one big-endian number (compilers make this one load and
+    // a byte swap).
+    static uint64_t LoadBigEndian(const uint8_t* b) {
+        return uint64_t(b[0]) << 56 | uint64_t(b[1]) << 48 | uint64_t(b[2]) << 40 | uint64_t(b[3]) << 32 |
+               uint64_t(b[4]) << 24 | uint64_t(b[5]) << 16 | uint64_t(b[6]) << 8 | uint64_t(b[7]);
+    }
+    // True when a byte of the word is 0xFF: a byte of ~word is zero.
+    static bool HasFFByte(uint64_t word) {
+        const uint64_t inverse = ~word;
+        return ((inverse - 0x0101010101010101u) & ~inverse & 0x8080808080808080u) != 0;
+    }
 
     const uint8_t* data_;
     size_t size_;
     size_t pos_;
     uint64_t buffer_ = 0;  // bits aligned to the top
-    int count_ = 0;        // bits in buffer_
-    int fake_ = 0;         // of them, zero bits fed after the data stopped
+    // Bits in buffer_, and of them the zero bits fed after the data stopped.
+    // Not `int`: a decoder's stores of int coefficients then cannot be
+    // stores to them, and the compiler keeps them in registers.
+    int64_t count_ = 0;
+    int64_t fake_ = 0;
     bool stopped_ = false; // a marker or the end of the file was reached
 };

@@ -14,11 +14,14 @@ constexpr uint8_t kZigZag[64] = {
 // The next symbol: short codes by one look-up here, the rest by the table's
 // search.
 inline int DecodeSymbol(const JpegHuffmanTable& table, JpegBitReader& bits, uint32_t peek) {
-    if (const int length = table.FastLength(peek)) {
+    int length = table.FastLength(peek);
+    if (length) {
         bits.Consume(length);
         return table.FastSymbol(peek);
     }
-    return table.Decode(bits);
+    const int symbol = table.Lookup(peek, &length);
+    if (symbol >= 0) bits.Consume(length);
+    return symbol;
 }
 
 }  // namespace
@@ -61,3 +64,4 @@ JpegError DecodeJpegBlock(JpegBitReader& bits, const JpegHuffmanTable& dc, const
     last = highest;
     return JpegError::None;
 }
+

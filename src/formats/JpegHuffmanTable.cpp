@@ -39,19 +39,25 @@ bool JpegHuffmanTable::Build(const uint8_t counts[16], const uint8_t* symbols) {
     return true;
 }
 
-int JpegHuffmanTable::Decode(JpegBitReader& bits) const {
-    const uint32_t peek = bits.Peek16();
-    const int fast = fast_[peek >> (16 - kFastBits)];
+int JpegHuffmanTable::Lookup(uint32_t peek16, int* length) const {
+    const int fast = fast_[peek16 >> (16 - kFastBits)];
     if (fast) {
-        bits.Consume(fast >> 8);
+        *length = fast >> 8;
         return fast & 0xFF;
     }
-    for (int length = kFastBits + 1; length <= 16; ++length) {
-        const int32_t code = int32_t(peek >> (16 - length));
-        if (code <= maxCode_[length]) {
-            bits.Consume(length);
-            return symbols_[code + offset_[length]];
+    for (int n = kFastBits + 1; n <= 16; ++n) {
+        const int32_t code = int32_t(peek16 >> (16 - n));
+        if (code <= maxCode_[n]) {
+            *length = n;
+            return symbols_[code + offset_[n]];
         }
     }
     return -1;
+}
+
+int JpegHuffmanTable::Decode(JpegBitReader& bits) const {
+    int length = 0;
+    const int symbol = Lookup(bits.Peek16(), &length);
+    if (symbol >= 0) bits.Consume(length);
+    return symbol;
 }

@@ -26,6 +26,9 @@ public:
 
     // The next symbol, or -1 when the bits match no code.
     int Decode(JpegBitReader& bits) const;
+    // The symbol of the code at the front of 16 peeked bits, and the code's
+    // length in *length; -1 when the bits match no code.
+    int Lookup(uint32_t peek16, int* length) const;
 
     // Length of the code at the front of 16 peeked bits (0 when longer than
     // kFastBits) and its symbol.

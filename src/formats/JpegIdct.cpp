@@ -257,6 +257,8 @@ void JpegInverseTransformPortable(const int32_t coefficients[64], int last, uint
 void JpegInverseTransform(const int32_t coefficients[64], int last, uint8_t* out, int stride) {
 #if defined(__SSE2__)
     if (last == 0) return StoreFlat(coefficients[0], out, stride);
+    // Zig-zag positions up to 9 lie in the top-left 4 x 4 corner.
+    if (last <= 9) return TransformSse2<true, true>(coefficients, out, stride);
     TransformSse2(coefficients, out, stride);
 #else
     JpegInverseTransformPortable(coefficients, last, out, stride);
