@@ -1,35 +1,35 @@
 #include "formats/JpegBitReader.h"
 
-JpegBitReader JpegBitReader::RefilledBytewise(JpegBitReader r) {
-    while (r.count_ <= 56) {
-        if (!r.stopped_ && r.pos_ < r.size_) {
-            uint8_t byte = r.data_[r.pos_];
+JpegBitReader::Window JpegBitReader::FilledBytewise(Window w) {
+    while (w.count <= 56) {
+        if (!stopped_ && pos_ < size_) {
+            uint8_t byte = data_[pos_];
             if (byte != 0xFF) {
-                ++r.pos_;
-                r.buffer_ |= uint64_t(byte) << (56 - r.count_);
-                r.count_ += 8;
+                ++pos_;
+                w.bits |= uint64_t(byte) << (56 - w.count);
+                w.count += 8;
                 continue;
             }
-            size_t next = r.pos_ + 1;
-            while (next < r.size_ && r.data_[next] == 0xFF) ++next;
-            if (next < r.size_ && r.data_[next] == 0x00) {
-                r.pos_ = next + 1;
-                r.buffer_ |= uint64_t(0xFF) << (56 - r.count_);
-                r.count_ += 8;
+            size_t next = pos_ + 1;
+            while (next < size_ && data_[next] == 0xFF) ++next;
+            if (next < size_ && data_[next] == 0x00) {
+                pos_ = next + 1;
+                w.bits |= uint64_t(0xFF) << (56 - w.count);
+                w.count += 8;
                 continue;
             }
             // A marker: stay on its last 0xFF so Restart and EndOfData find it.
-            r.pos_ = next - 1;
+            pos_ = next - 1;
         }
-        r.stopped_ = true;
-        r.count_ += 8;
-        r.fake_ += 8;
+        stopped_ = true;
+        w.count += 8;
+        fake_ += 8;
     }
-    return r;
+    return w;
 }
 
 bool JpegBitReader::Restart() {
-    const int real = count_ - fake_;
+    const int real = window_.count - fake_;
     // Whole bytes still unread mean the interval ended before its data did.
     if (real < 0 || real >= 8) return false;
     // The marker may follow fill bytes of 0xFF.
@@ -38,8 +38,8 @@ bool JpegBitReader::Restart() {
     while (at + 1 < size_ && data_[at + 1] == 0xFF) ++at;
     if (at + 1 >= size_ || data_[at + 1] < 0xD0 || data_[at + 1] > 0xD7) return false;
     pos_ = at + 2;
-    buffer_ = 0;
-    count_ = fake_ = 0;
+    window_ = Window();
+    fake_ = 0;
     stopped_ = false;
     return true;
 }

@@ -8,24 +8,62 @@
 // counted so that a decoder can tell that it read past the data.
 class JpegBitReader {
 public:
+    // The buffered bits, aligned to the top of `bits`, and how many there
+    // are. A decoder takes the window into a local variable for a block and
+    // gives it back after: out of memory, the buffer and its count stay in
+    // registers through the stores of the block's coefficients.
+    struct Window {
+        uint64_t bits = 0;
+        int count = 0;
+
+        // The next 16 bits, without consuming them.
+        uint32_t Peek16() const { return uint32_t(bits >> 48); }
+        void Consume(int n) {
+            bits <<= n;
+            count -= n;
+        }
+        // n buffered bits (0 to 16) as an unsigned number.
+        int Take(int n) {
+            if (n == 0) return 0;
+            const int value = int(bits >> (64 - n));
+            Consume(n);
+            return value;
+        }
+    };
+
     JpegBitReader(const uint8_t* data, size_t size, size_t start) : data_(data), size_(size), pos_(start) {}
 
-    // The next 16 bits, without consuming them.
+    Window TakeWindow() const { return window_; }
+    void PutWindow(Window window) { window_ = window; }
+    // Fills the window to at least 57 bits. Inline, with the rare bytewise
+    // part working on a copy, so that the window never leaves registers.
+    __attribute__((always_inline)) void Fill(Window& w) {
+        if (!stopped_ && pos_ + 8 <= size_) {
+            // Nearly always the next eight bytes hold no 0xFF, so they are
+            // all data: take as many whole bytes as fit at once.
+            const uint64_t word = LoadBigEndian(data_ + pos_);
+            if (!HasFFByte(word)) {
+                const int bytes = (64 - w.count) >> 3;
+                const uint64_t taken = bytes == 8 ? word : word & ~(~uint64_t(0) >> (8 * bytes));
+                w.bits |= taken >> w.count;
+                w.count += 8 * bytes;
+                pos_ += size_t(bytes);
+                return;
+            }
+        }
+        w = FilledBytewise(w);
+    }
+
+    // The same operations on the reader's own window.
     uint32_t Peek16() {
-        if (count_ < 16) Refill();
-        return uint32_t(buffer_ >> 48);
+        if (window_.count < 16) Fill(window_);
+        return window_.Peek16();
     }
-    void Consume(int n) {
-        buffer_ <<= n;
-        count_ -= n;
-    }
+    void Consume(int n) { window_.Consume(n); }
     // n bits (0 to 16) as an unsigned number.
     int Receive(int n) {
-        if (n == 0) return 0;
-        if (count_ < n) Refill();
-        int value = int(buffer_ >> (64 - n));
-        Consume(n);
-        return value;
+        if (window_.count < n) Fill(window_);
+        return window_.Take(n);
     }
     // n bits (0 to 15) read as a coefficient: values with the top bit clear
     // are the negative half.
@@ -37,12 +75,8 @@ public:
         return v + (clear & (1 - (1 << n)));
     }
 
-    // Makes sure at least 32 bits are buffered, real or not.
-    void Ensure32() {
-        if (count_ < 32) Refill();
-    }
     // True once bits past the end of the data have been consumed.
-    bool Overrun() const { return count_ < fake_; }
+    bool Overrun() const { return window_.count < fake_; }
 
     // At a restart point: drops the rest of the current byte, which must be
     // the last one before an RST0..RST7 marker, and passes over the marker.
@@ -54,27 +88,8 @@ public:
     size_t EndOfData() const;
 
 private:
-    // Fills the buffer to at least 57 bits. Inline, with the rare bytewise
-    // part working on a copy, so a decoder that keeps the reader in a local
-    // variable keeps its state in registers.
-    __attribute__((always_inline)) void Refill() {
-        if (!stopped_ && pos_ + 8 <= size_) {
-            // Nearly always the next eight bytes hold no 0xFF, so they are
-            // all data: take as many whole bytes as fit at once.
-            const uint64_t word = LoadBigEndian(data_ + pos_);
-            if (!HasFFByte(word)) {
-                const int bytes = (64 - count_) >> 3;
-                const uint64_t taken = bytes == 8 ? word : word & ~(~uint64_t(0) >> (8 * bytes));
-                buffer_ |= taken >> count_;
-                count_ += 8 * bytes;
-                pos_ += size_t(bytes);
-                return;
-            }
-        }
-        *this = RefilledBytewise(*this);
-    }
     // Stuffing, fill bytes, markers and the end of the data, byte by byte.
-    static JpegBitReader RefilledBytewise(JpegBitReader reader);
+    Window FilledBytewise(Window w);
 
     // Eight bytes as one big-endian number (compilers make this one load and
     // a byte swap).
@@ -91,11 +106,7 @@ private:
     const uint8_t* data_;
     size_t size_;
     size_t pos_;
-    uint64_t buffer_ = 0;  // bits aligned to the top
-    // Bits in buffer_, and of them the zero bits fed after the data stopped.
-    // Not `int`: a decoder's stores of int coefficients then cannot be
-    // stores to them, and the compiler keeps them in registers.
-    int64_t count_ = 0;
-    int64_t fake_ = 0;
-    bool stopped_ = false; // a marker or the end of the file was reached
+    Window window_;
+    int fake_ = 0;          // of the window's bits, zeros fed after the data stopped
+    bool stopped_ = false;  // a marker or the end of the file was reached
 };
