@@ -46,7 +46,11 @@ JpegError DecodeCoefficients(JpegBitReader& bits, JpegBitReader::Window& w, cons
         const JpegFastCoefficient fast = ac.FastCoefficient(w.Peek16());
         if (fast.length) {
             k += fast.run;
-            if (k > 63) return JpegError::BadData;
+            if (k > 63) {
+                if (fast.run != JpegFastCoefficient::kEndOfBlock) return JpegError::BadData;
+                w.Consume(fast.length);
+                break;
+            }
             w.Consume(fast.length);
             coefficients[kZigZag[k]] = fast.value * int32_t(quant[k]);
             highest = k++;

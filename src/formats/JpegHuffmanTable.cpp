@@ -24,11 +24,14 @@ bool JpegHuffmanTable::Build(const uint8_t counts[16], const uint8_t* symbols) {
                 const int run = symbols_[index] >> 4, size = symbols_[index] & 15;
                 for (int fill = 0; fill < (1 << shift); ++fill) {
                     fast_[(code << shift) | fill] = uint16_t(length << 8 | symbols_[index]);
-                    if (size == 0 || size > shift) continue;
-                    // The coefficient bits are the top `size` bits of the fill.
+                    if (size > shift) continue;
+                    // The coefficient bits are the top `size` bits of the
+                    // fill; a symbol without them (sixteen zeros) sets a zero.
                     const int32_t value = JpegBitReader::Extend(fill >> (shift - size), size);
-                    fastCoefficient_[(code << shift) | fill] =
-                        JpegFastCoefficient{int16_t(value), uint8_t(run), uint8_t(length + size)};
+                    const bool endOfBlock = symbols_[index] == 0;
+                    fastCoefficient_[(code << shift) | fill] = JpegFastCoefficient{
+                        int16_t(value), endOfBlock ? JpegFastCoefficient::kEndOfBlock : uint8_t(run),
+                        uint8_t(length + size)};
                 }
             }
         }
