@@ -13,13 +13,13 @@ int CeilDiv(int a, int b) { return (a + b - 1) / b; }
 // Decodes one block of a component and writes its 8 x 8 samples at `out`
 // (`stride` bytes a row). `coefficients` comes in zeroed and is left zeroed
 // for the next block.
-inline JpegError DecodeBlockInto(JpegFrame& frame, JpegComponent& c, JpegBitReader& bits, uint8_t* out,
-                                 int32_t coefficients[64]) {
+inline JpegError DecodeBlockInto(JpegFrame& frame, JpegComponent& c, JpegBitReader& bits, JpegTransform transform,
+                                 uint8_t* out, int32_t coefficients[64]) {
     int last = 0;
     JpegError error = DecodeJpegBlock(bits, frame.dcTables[c.dcTable], frame.acTables[c.acTable],
                                       frame.quantTables[c.quantTable], c.predictor, coefficients, last);
     if (error != JpegError::None) return error;
-    JpegInverseTransform(coefficients, last, out, c.stride);
+    transform(coefficients, last, out, c.stride);
     // Clear just what was set: many blocks hold only their DC term, and
     // zig-zag positions up to 9 lie in the top-left 4 x 4 corner.
     if (last == 0) {
@@ -57,7 +57,8 @@ JpegError DecodeJpegScan(JpegFrame& frame, const JpegScan& scan, JpegBitReader& 
     const int unitsX = single ? blocksX : frame.mcusX;
     const long units = single ? JpegCodedBlocks(frame, first) : long(frame.mcusX) * frame.mcusY;
     const int unitsY = int(units / unitsX);
-    alignas(16) int32_t coefficients[64] = {};
+    alignas(32) int32_t coefficients[64] = {};
+    const JpegTransform transform = JpegFastestTransform();
 
     long untilRestart = frame.restartInterval;
     for (int uy = 0; uy < unitsY; ++uy) {
@@ -69,7 +70,7 @@ JpegError DecodeJpegScan(JpegFrame& frame, const JpegScan& scan, JpegBitReader& 
                 untilRestart = frame.restartInterval - 1;
             }
             if (single) {
-                JpegError error = DecodeBlockInto(frame, first, bits, BlockAt(first, ux, uy), coefficients);
+                JpegError error = DecodeBlockInto(frame, first, bits, transform, BlockAt(first, ux, uy), coefficients);
                 if (error != JpegError::None) return error;
             } else {
                 for (int index : scan.components) {
@@ -79,7 +80,7 @@ JpegError DecodeJpegScan(JpegFrame& frame, const JpegScan& scan, JpegBitReader& 
                     for (int by = 0; by < c.v; ++by)
                         for (int bx = 0; bx < c.h; ++bx) {
                             uint8_t* out = corner + size_t(by) * 8 * size_t(c.stride) + size_t(bx) * 8;
-                            JpegError error = DecodeBlockInto(frame, c, bits, out, coefficients);
+                            JpegError error = DecodeBlockInto(frame, c, bits, transform, out, coefficients);
                             if (error != JpegError::None) return error;
                         }
                 }
