@@ -1,5 +1,8 @@
 #include "formats/JpegColor.h"
 
+#include "formats/JpegColorPixels.h"
+#include "formats/JpegIdct.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -40,8 +43,8 @@ const ColourTables& Tables() {
     return tables;
 }
 
-// One pixel through the tables: the portable form, and the path for the
-// ends of rows.
+// One pixel through the tables: the portable form, the path for the ends of
+// rows and for the odd chroma pair.
 inline void ConvertPixel(const ColourTables& t, int luma, int cb, int cr, uint8_t* rgba) {
     const int32_t greenSum = t.greenFromCb[cb] + t.greenFromCr[cr];
     const int32_t green = greenSum / 100000;
@@ -58,55 +61,25 @@ inline void ConvertPixel(const ColourTables& t, int luma, int cb, int cr, uint8_
     rgba[3] = 255;
 }
 
-inline void GreyPixel(uint8_t luma, uint8_t* rgba) {
-    rgba[0] = rgba[1] = rgba[2] = luma;
-    rgba[3] = 255;
-}
-
-// The pixels from `x` on, one at a time; chroma sample x >> shift serves
-// pixel x.
-inline void ConvertTail(const uint8_t* y, const uint8_t* cb, const uint8_t* cr, uint8_t* rgba, int x, int width,
-                        int shift) {
-    const ColourTables& t = Tables();
-    for (; x < width; ++x) ConvertPixel(t, y[x], cb[x >> shift], cr[x >> shift], rgba + 4 * x);
-}
-
 void FullChromaPortable(const uint8_t* y, const uint8_t* cb, const uint8_t* cr, uint8_t* rgba, int width) {
-    ConvertTail(y, cb, cr, rgba, 0, width, 0);
+    JpegConvertPixels(y, cb, cr, rgba, 0, width, 0);
 }
 
 void HalfWidthPortable(const uint8_t* y, const uint8_t* cb, const uint8_t* cr, uint8_t* rgba, int width) {
-    ConvertTail(y, cb, cr, rgba, 0, width, 1);
+    JpegConvertPixels(y, cb, cr, rgba, 0, width, 1);
 }
 
 void HalfWidthTwoRowsPortable(const uint8_t* y0, const uint8_t* y1, const uint8_t* cb, const uint8_t* cr,
                               uint8_t* rgba0, uint8_t* rgba1, int width) {
-    ConvertTail(y0, cb, cr, rgba0, 0, width, 1);
-    ConvertTail(y1, cb, cr, rgba1, 0, width, 1);
+    JpegConvertPixels(y0, cb, cr, rgba0, 0, width, 1);
+    JpegConvertPixels(y1, cb, cr, rgba1, 0, width, 1);
 }
 
-void GreyPortable(const uint8_t* y, uint8_t* rgba, int width) {
-    for (int x = 0; x < width; ++x) GreyPixel(y[x], rgba + 4 * x);
-}
+void GreyPortable(const uint8_t* y, uint8_t* rgba, int width) { JpegGreyPixels(y, rgba, 0, width); }
 
 #if defined(__SSE2__)
 
-// The same floors in fixed point, eight chroma samples at a time. The
-// constants were chosen so that, over every Cb' and Cr' in -128..127, each
-// floor comes out exactly as the tables give it (the colour test checks all
-// inputs):
-//   floor(1.402 Cr')  = Cr' + (Cr' x 26346) >> 16
-//   floor(1.772 Cb')  = 2 Cb' + (Cb' x -14940) >> 16
-//   green fraction    = (Cb' x -360857 + Cr' x -748830 + 16) >> 20
-// The green products need more than 16 bits, so each constant is split into
-// a high part times 32 and a low part, and _mm_madd_epi16 sums the Cb', Cr'
-// pairs of both. The one Cb', Cr' pair whose green fraction is a whole number
-// that the formula may round below (-100, 100) is patched afterwards.
-constexpr int kRedFraction = 26346, kBlueFraction = -14940;
-constexpr int kGreenCbHigh = -11277, kGreenCbLow = 7;   // -360857 = -11277 x 32 + 7
-constexpr int kGreenCrHigh = -23401, kGreenCrLow = 2;   // -748830 = -23401 x 32 + 2
-constexpr int kGreenRound = 16, kGreenShift = 20;
-constexpr uint8_t kOddCb = 28, kOddCr = 228;
+using namespace jpegfixed;
 
 // A Cb' factor and a Cr' factor for each of four interleaved pairs.
 inline __m128i PairFactors(int16_t cb, int16_t cr) { return _mm_set_epi16(cr, cb, cr, cb, cr, cb, cr, cb); }
@@ -168,23 +141,11 @@ inline void StoreSixteen(const uint8_t* y, const ChromaTerms& low, const ChromaT
     StoreRgba(channel(low.red, high.red), channel(low.green, high.green), channel(low.blue, high.blue), rgba);
 }
 
-inline __m128i LoadEight(const uint8_t* samples) {
-    return _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(samples)), _mm_setzero_si128());
-}
-
 // Lanes of the chroma pair the fixed point cannot follow, one bit per
 // sample; those pixels take the table path instead.
 inline int OddLanes(__m128i cbBytes, __m128i crBytes) {
     return _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(cbBytes, _mm_set1_epi8(char(kOddCb))),
                                            _mm_cmpeq_epi8(crBytes, _mm_set1_epi8(char(kOddCr)))));
-}
-
-// Redoes the sixteen pixels from `y` and `rgba` on whose chroma sample is the
-// odd pair: bit k of `lanes` marks chroma sample k, which serves pixel i
-// when i >> shift is k.
-inline void PatchOdd(int lanes, const uint8_t* y, const uint8_t* cb, const uint8_t* cr, uint8_t* rgba, int shift) {
-    for (int i = 0; i < 16; ++i)
-        if (lanes >> (i >> shift) & 1) ConvertPixel(Tables(), y[i], cb[i >> shift], cr[i >> shift], rgba + 4 * i);
 }
 
 void FullChromaSse2(const uint8_t* y, const uint8_t* cb, const uint8_t* cr, uint8_t* rgba, int width) {
@@ -196,9 +157,10 @@ void FullChromaSse2(const uint8_t* y, const uint8_t* cb, const uint8_t* cr, uint
         const ChromaTerms low = TermsOf(_mm_unpacklo_epi8(cbBytes, zero), _mm_unpacklo_epi8(crBytes, zero));
         const ChromaTerms high = TermsOf(_mm_unpackhi_epi8(cbBytes, zero), _mm_unpackhi_epi8(crBytes, zero));
         StoreSixteen(y + x, low, high, rgba + 4 * x);
-        if (const int odd = OddLanes(cbBytes, crBytes)) PatchOdd(odd, y + x, cb + x, cr + x, rgba + 4 * x, 0);
+        if (const int odd = OddLanes(cbBytes, crBytes))
+            JpegPatchOddPixels(odd, y + x, cb + x, cr + x, rgba + 4 * x, 16, 0);
     }
-    ConvertTail(y, cb, cr, rgba, x, width, 0);
+    JpegConvertPixels(y, cb, cr, rgba, x, width, 0);
 }
 
 // Sixteen pixels of each of `rows` rows over eight chroma samples.
@@ -212,13 +174,13 @@ inline void HalfWidthSixteen(const uint8_t* const y[], const uint8_t* cb, const 
     Doubled(TermsOf(_mm_unpacklo_epi8(cbBytes, zero), _mm_unpacklo_epi8(crBytes, zero)), low, high);
     for (int r = 0; r < kRows; ++r) StoreSixteen(y[r] + x, low, high, rgba[r] + 4 * x);
     if (const int odd = OddLanes(cbBytes, crBytes) & 0xFF)
-        for (int r = 0; r < kRows; ++r) PatchOdd(odd, y[r] + x, cb + x / 2, cr + x / 2, rgba[r] + 4 * x, 1);
+        for (int r = 0; r < kRows; ++r) JpegPatchOddPixels(odd, y[r] + x, cb + x / 2, cr + x / 2, rgba[r] + 4 * x, 16, 1);
 }
 
 void HalfWidthSse2(const uint8_t* y, const uint8_t* cb, const uint8_t* cr, uint8_t* rgba, int width) {
     int x = 0;
     for (; x + 16 <= width; x += 16) HalfWidthSixteen<1>(&y, cb, cr, &rgba, x);
-    ConvertTail(y, cb, cr, rgba, x, width, 1);
+    JpegConvertPixels(y, cb, cr, rgba, x, width, 1);
 }
 
 void HalfWidthTwoRowsSse2(const uint8_t* y0, const uint8_t* y1, const uint8_t* cb, const uint8_t* cr,
@@ -227,8 +189,8 @@ void HalfWidthTwoRowsSse2(const uint8_t* y0, const uint8_t* y1, const uint8_t* c
     uint8_t* const rgba[2] = {rgba0, rgba1};
     int x = 0;
     for (; x + 16 <= width; x += 16) HalfWidthSixteen<2>(y, cb, cr, rgba, x);
-    ConvertTail(y0, cb, cr, rgba0, x, width, 1);
-    ConvertTail(y1, cb, cr, rgba1, x, width, 1);
+    JpegConvertPixels(y0, cb, cr, rgba0, x, width, 1);
+    JpegConvertPixels(y1, cb, cr, rgba1, x, width, 1);
 }
 
 void GreySse2(const uint8_t* y, uint8_t* rgba, int width) {
@@ -237,12 +199,32 @@ void GreySse2(const uint8_t* y, uint8_t* rgba, int width) {
         const __m128i luma = _mm_loadu_si128(reinterpret_cast<const __m128i*>(y + x));
         StoreRgba(luma, luma, luma, rgba + 4 * x);
     }
-    for (; x < width; ++x) GreyPixel(y[x], rgba + 4 * x);
+    JpegGreyPixels(y, rgba, x, width);
 }
 
 #endif
 
 }  // namespace
+
+void JpegConvertPixels(const uint8_t* y, const uint8_t* cb, const uint8_t* cr, uint8_t* rgba, int from, int to,
+                       int shift) {
+    const ColourTables& t = Tables();
+    for (int x = from; x < to; ++x) ConvertPixel(t, y[x], cb[x >> shift], cr[x >> shift], rgba + 4 * x);
+}
+
+void JpegGreyPixels(const uint8_t* y, uint8_t* rgba, int from, int to) {
+    for (int x = from; x < to; ++x) {
+        uint8_t* pixel = rgba + 4 * x;
+        pixel[0] = pixel[1] = pixel[2] = y[x];
+        pixel[3] = 255;
+    }
+}
+
+void JpegPatchOddPixels(int lanes, const uint8_t* y, const uint8_t* cb, const uint8_t* cr, uint8_t* rgba, int count,
+                        int shift) {
+    for (int i = 0; i < count; ++i)
+        if (lanes >> (i >> shift) & 1) ConvertPixel(Tables(), y[i], cb[i >> shift], cr[i >> shift], rgba + 4 * i);
+}
 
 void YCbCrToRgbFormula(int y, int cb, int cr, uint8_t rgb[3]) {
     const double cbp = cb - 128, crp = cr - 128;
@@ -256,9 +238,17 @@ void YCbCrToRgbFormula(int y, int cb, int cr, uint8_t rgb[3]) {
 
 const JpegColorForm kJpegColorPortable = {FullChromaPortable, HalfWidthPortable, HalfWidthTwoRowsPortable,
                                           GreyPortable};
-
 #if defined(__SSE2__)
-const JpegColorForm kJpegColor = {FullChromaSse2, HalfWidthSse2, HalfWidthTwoRowsSse2, GreySse2};
-#else
-const JpegColorForm kJpegColor = kJpegColorPortable;
+const JpegColorForm kJpegColorSse2 = {FullChromaSse2, HalfWidthSse2, HalfWidthTwoRowsSse2, GreySse2};
 #endif
+
+const JpegColorForm& JpegFastestColor() {
+#if defined(__x86_64__)
+    if (JpegHasAvx2()) return kJpegColorAvx2;
+#endif
+#if defined(__SSE2__)
+    return kJpegColorSse2;
+#else
+    return kJpegColorPortable;
+#endif
+}

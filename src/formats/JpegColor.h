@@ -25,8 +25,16 @@ struct JpegColorForm {
     void (*grey)(const uint8_t* y, uint8_t* rgba, int width);
 };
 
-// Sixteen pixels at a time where SSE2 is there; otherwise the portable form.
-extern const JpegColorForm kJpegColor;
-// Tables, one pixel at a time: what machines without SSE2 run, callable
-// everywhere so that tests hold both forms to the formula.
+// The fastest form this processor runs.
+const JpegColorForm& JpegFastestColor();
+
+// Tables, one pixel at a time: what machines without SSE2 run.
 extern const JpegColorForm kJpegColorPortable;
+#if defined(__SSE2__)
+// Sixteen pixels a step: the x86-64 baseline.
+extern const JpegColorForm kJpegColorSse2;
+#endif
+#if defined(__x86_64__)
+// Thirty-two pixels a step; only on processors with AVX2 (JpegHasAvx2).
+extern const JpegColorForm kJpegColorAvx2;
+#endif

@@ -32,7 +32,7 @@ bool AllocatePlanes(JpegFrame& frame, const JpegScan& scan, size_t bytesLeft, bo
 class StreamedRows : public JpegRowSink {
 public:
     StreamedRows(const JpegFrame& frame, const JpegScan& scan, uint8_t* pixels)
-        : frame_(frame), converter_(frame, kJpegColor), pixels_(pixels),
+        : frame_(frame), converter_(frame, JpegFastestColor()), pixels_(pixels),
           rowsPerUnit_(scan.components.size() == 1 ? 8 : 8 * frame.vMax) {}
 
     void RowDecoded(int unitRow) override {
@@ -84,7 +84,7 @@ DecodeResult<JpegError> Decode(const uint8_t* data, size_t size, bool streamed, 
         if (!c.decoded) return {JpegError::MissingComponent};
     if (!streamed) {
         pixels.resize(size_t(frame.width) * size_t(frame.height) * 4);
-        JpegRowConverter(frame, kJpegColor).Convert(0, frame.height, pixels.data());
+        JpegRowConverter(frame, JpegFastestColor()).Convert(0, frame.height, pixels.data());
     }
     return {};
 }

@@ -1,4 +1,5 @@
 #include "formats/JpegColor.h"
+#include "formats/JpegIdct.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +8,8 @@
 
 namespace {
 
-// Both forms of the conversion, the vector one (SSE2 here) and the portable
-// one that other machines run, are held to the formula.
+// Every form of the conversion, the vector ones and the portable one that
+// other machines run, is held to the formula.
 class JpegColorForms : public testing::TestWithParam<const JpegColorForm*> {};
 
 // The formula's pixel as R, G, B, 255.
@@ -116,7 +117,19 @@ TEST_P(JpegColorForms, RowsOfAnyLengthStopAtTheirEnd) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Forms, JpegColorForms, testing::Values(&kJpegColor, &kJpegColorPortable));
+// Every form this build and processor have.
+std::vector<const JpegColorForm*> Forms() {
+    std::vector<const JpegColorForm*> forms = {&kJpegColorPortable};
+#if defined(__SSE2__)
+    forms.push_back(&kJpegColorSse2);
+#endif
+#if defined(__x86_64__)
+    if (JpegHasAvx2()) forms.push_back(&kJpegColorAvx2);
+#endif
+    return forms;
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, JpegColorForms, testing::ValuesIn(Forms()));
 
 TEST(JpegColor, FormulaCutsTowardZeroAndClamps) {
     uint8_t rgb[3];
@@ -133,7 +146,7 @@ TEST(JpegColor, FormulaCutsTowardZeroAndClamps) {
     YCbCrToRgbFormula(100, 28, 228, rgb);
     const uint8_t expectedGreen = rgb[1];
     std::vector<uint8_t> y(16, 100), cb(16, 28), cr(16, 228), rgba(64);
-    kJpegColor.fullChroma(y.data(), cb.data(), cr.data(), rgba.data(), 16);
+    JpegFastestColor().fullChroma(y.data(), cb.data(), cr.data(), rgba.data(), 16);
     EXPECT_EQ(rgba[1], expectedGreen);
 }
 
