@@ -8,6 +8,7 @@
 #include "formats/JpegMarkerReader.h"
 #include "formats/JpegRowConverter.h"
 #include "formats/JpegScanDecoder.h"
+#include "formats/PixelBuffer.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ DecodeResult<JpegError> Decode(const uint8_t* data, size_t size, bool streamed, 
         if (!scanned) {
             streamed = streamed && scan.components.size() == frame.components.size();
             if (!AllocatePlanes(frame, scan, in.Remaining(), streamed)) return {JpegError::Truncated};
-            if (streamed) pixels.resize(size_t(frame.width) * size_t(frame.height) * 4);
+            if (streamed) ResizePixels(pixels, size_t(frame.width) * size_t(frame.height) * 4);
         }
         JpegBitReader bits(data, size, in.Position());
         StreamedRows rows(frame, scan, pixels.data());
@@ -83,7 +84,7 @@ DecodeResult<JpegError> Decode(const uint8_t* data, size_t size, bool streamed, 
     for (const auto& c : frame.components)
         if (!c.decoded) return {JpegError::MissingComponent};
     if (!streamed) {
-        pixels.resize(size_t(frame.width) * size_t(frame.height) * 4);
+        ResizePixels(pixels, size_t(frame.width) * size_t(frame.height) * 4);
         JpegRowConverter(frame, JpegFastestColor()).Convert(0, frame.height, pixels.data());
     }
     return {};
