@@ -11,11 +11,11 @@ constexpr size_t kHugePage = size_t(2) << 20;
 }  // namespace
 
 void ResizePixels(std::vector<uint8_t>& pixels, size_t size) {
+    pixels.clear();
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
     if (pixels.capacity() < size && size >= 4 * kHugePage) {
         // The storage exists but is untouched until the resize below writes
         // it; only whole huge pages inside it can be advised.
-        pixels.clear();
         pixels.reserve(size);
         pixels.resize(1);
         const uintptr_t start = reinterpret_cast<uintptr_t>(pixels.data());

@@ -3,7 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-// Sizes the pixel vector of a decoded picture to `size` zeroed bytes. A
+// Makes the pixel vector of a decoded picture `size` zeroed bytes, whatever
+// it held before. A
 // buffer of many megabytes asks the kernel for huge pages first, so that it
 // faults in 2 MB at a time rather than 4 KB: for a large picture the page
 // faults otherwise take a fifth of the decode.
