@@ -21,7 +21,9 @@ XmlElementData* NewElementData(XmlArena& arena, const char* name, size_t nameLen
 }
 
 XmlElementData* AppendChildData(XmlElementData& parent, const char* name, size_t nameLength, bool declaration) {
-    XmlElementData* child = NewElementData(*parent.arena, name, nameLength, declaration);
+    XmlElementData* child = NewElementData(*parent.arena, nullptr, 0, declaration);
+    child->name = name;
+    child->nameLength = nameLength;
     child->parent = &parent;
     child->refCount = 1;
     parent.order.Push(*parent.arena, OrderEntry(parent.children.count, XmlContentKind::Child));

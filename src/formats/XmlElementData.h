@@ -76,7 +76,10 @@ inline int OrderEntry(int index, XmlContentKind kind) { return index * 4 + stati
 // A node in `arena` that nothing holds yet, named with a copy of the
 // `nameLength` bytes at `name` (no name when null), kept right behind it.
 XmlElementData* NewElementData(XmlArena& arena, const char* name, size_t nameLength, bool declaration);
-// Appends a new child; the parent holds its reference.
+// Appends a new child; the parent holds its reference. The parser's: the
+// child's name is the `nameLength` bytes at `name` where they stand, in the
+// parser's copy of the text in the arena, and the parser terminates it once
+// it has read past it.
 XmlElementData* AppendChildData(XmlElementData& parent, const char* name, size_t nameLength, bool declaration);
 // Drops a parent's or a handle's reference. A node nothing holds any more
 // lets go of its children, whose parent links are cleared.

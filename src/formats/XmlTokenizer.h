@@ -24,6 +24,15 @@ enum class XmlTokenType {
     Text,              // anything else, up to a blank, <, >, =, or />
 };
 
+// A name="value" attribute as it stands in the text.
+struct XmlPlainAttribute {
+    const char* name;
+    size_t nameLength;
+    const char* value;  // after the opening quote
+    size_t valueLength;
+    bool entity;        // false when the value surely holds no "&"
+};
+
 struct XmlToken {
     XmlTokenType type = XmlTokenType::End;
     const char* start = nullptr;
@@ -104,8 +113,10 @@ public:
 
     // Inside a start tag: reads `name="value"` (or with single quotes) when
     // that is what comes next, the three tokens Text, Equals and QuotedText
-    // at once; otherwise leaves the cursor alone and answers false.
-    inline bool PlainAttribute(XmlToken& name, XmlToken& value);
+    // at once; otherwise leaves the cursor alone and answers false. The
+    // value is given without its quotes; both bytes after the name and
+    // after the value are read.
+    inline bool PlainAttribute(XmlPlainAttribute& attribute);
 
     // In element content, at "<" and a name: reads the name (the tokens
     // TagStart and Text at once) and answers true; false, with the cursor
@@ -236,7 +247,7 @@ XmlToken XmlTokenizer::Next() {
     return token;
 }
 
-bool XmlTokenizer::PlainAttribute(XmlToken& name, XmlToken& value) {
+bool XmlTokenizer::PlainAttribute(XmlPlainAttribute& attribute) {
     const char* p = SkipBlanks(cursor_);
     // Only a byte that starts ordinary text on its own starts a name here.
     if (kXmlBytes.TextStop(*p) || *p == '"' || *p == '\'') return false;
@@ -247,14 +258,12 @@ bool XmlTokenizer::PlainAttribute(XmlToken& name, XmlToken& value) {
     ++q;
     while (kXmlBytes.Blank(*q)) ++q;
     if (*q != '"' && *q != '\'') return false;
-    const char* r = kXmlBytes.EndOfQuote(q, &value.entity);
+    const char* r = kXmlBytes.EndOfQuote(q, &attribute.entity);
     if (*r != *q) return false;
-    name.type = XmlTokenType::Text;
-    name.start = p;
-    name.length = static_cast<size_t>(nameEnd - p);
-    value.type = XmlTokenType::QuotedText;
-    value.start = q;
-    value.length = static_cast<size_t>(r + 1 - q);
+    attribute.name = p;
+    attribute.nameLength = static_cast<size_t>(nameEnd - p);
+    attribute.value = q + 1;
+    attribute.valueLength = static_cast<size_t>(r - q - 1);
     cursor_ = r + 1;
     return true;
 }

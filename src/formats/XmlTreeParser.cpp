@@ -1,5 +1,6 @@
 #include "formats/XmlTreeParser.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "formats/XmlCharacters.h"
@@ -29,6 +30,10 @@ void XmlTreeParser::WarnMissingEndTag() {
 bool XmlTreeParser::Parse(XmlElementData& top) {
     top_ = &top;
     arena_ = top.arena;
+    // The tree's names, values and texts stay where they stand in a copy of
+    // the text in the tree's arena, terminated in place.
+    copy_ = arena_->CopyString(source_, length_);
+    tokenizer_ = XmlTokenizer(copy_, length_);
     open_.push_back(&top);
     for (;;) {
         if (!inTag_) {
@@ -52,9 +57,7 @@ bool XmlTreeParser::Parse(XmlElementData& top) {
         if (inTag_ && attributeState_ == AttributeState::ExpectName) {
             // The common name="value" shape and the tag's end in one step
             // each.
-            XmlToken name, value;
-            while (tokenizer_.PlainAttribute(name, value))
-                if (!AddAttribute(name, &value)) return false;
+            if (!AddPlainAttributes()) return false;
             const XmlTokenType close = tokenizer_.TagClose();
             if (close != XmlTokenType::Text) {
                 if (!CloseStartTag(close)) return false;
@@ -159,19 +162,19 @@ bool XmlTreeParser::ReadClearSection(const XmlToken& opener) {
     const char* start = tokenizer_.Cursor();
     const char* close = std::strstr(start, tag.close);
     if (!close) return Fail(XmlError::UnmatchedEndClearTag);
+    tokenizer_.MoveTo(close + tag.closeLength);
     XmlClearSection clear;
-    clear.value = arena_->CopyString(start, static_cast<size_t>(close - start));
+    clear.value = Terminated(start, static_cast<size_t>(close - start));
     clear.openTag = tag.open;
     clear.closeTag = tag.close;
     XmlElementData& element = *open_.back();
     element.order.Push(*arena_, OrderEntry(element.clears.count, XmlContentKind::Clear));
     element.clears.Push(*arena_, clear);
-    tokenizer_.MoveTo(close + tag.closeLength);
     return true;
 }
 
 bool XmlTreeParser::StoreRun() {
-    const char* text = DecodedCopy(runStart_, static_cast<size_t>(runEnd_ - runStart_));
+    const char* text = Decoded(runStart_, static_cast<size_t>(runEnd_ - runStart_));
     runStart_ = runEnd_ = nullptr;
     if (!text) return Fail(XmlError::UnknownCharacterEntity);
     XmlElementData& element = *open_.back();
@@ -218,6 +221,9 @@ bool XmlTreeParser::TagToken(const XmlToken& token) {
 }
 
 bool XmlTreeParser::CloseStartTag(XmlTokenType close) {
+    // The tag is read, and with it the byte after the element's name.
+    XmlElementData& element = *open_.back();
+    Writable(element.name)[element.nameLength] = '\0';
     CommitAttributes();
     inTag_ = false;
     // "/>" also ends the element.
@@ -228,7 +234,7 @@ bool XmlTreeParser::AddAttribute(const XmlToken& name, const XmlToken* value) {
     bool declaration = open_.back()->declaration;
     if (!value) {
         size_t length = WithoutQuestionMark(name.start, name.length, declaration);
-        if (length > 0) attributes_.push_back({arena_->CopyString(name.start, length), nullptr});
+        if (length > 0) attributes_.push_back({Terminated(name.start, length), nullptr});
         return true;
     }
     const char* start = value->start;
@@ -238,23 +244,35 @@ bool XmlTreeParser::AddAttribute(const XmlToken& name, const XmlToken* value) {
         length -= 2;
     }
     length = WithoutQuestionMark(start, length, declaration);
-    // Name and value side by side in one allocation, the value last so
-    // decoding can give back what it does not use.
-    char* copy = arena_->AllocateString(name.length + 1 + length);
-    XmlArena::CopyBytes(copy, name.start, name.length);
-    copy[name.length] = '\0';
-    char* valueCopy = copy + name.length + 1;
-    if (!value->entity) {
-        XmlArena::CopyBytes(valueCopy, start, length);
-        valueCopy[length] = '\0';
-    } else if (!DecodeInto(valueCopy, start, length)) {
-        return Fail(XmlError::UnknownCharacterEntity);
-    }
+    const char* decoded = value->entity ? Decoded(start, length) : Terminated(start, length);
+    if (!decoded) return Fail(XmlError::UnknownCharacterEntity);
     // Filled in place: a whole record built on the stack and copied in
     // stalls on the store forwarding of its two halves.
     XmlAttribute& attribute = attributes_.emplace_back();
-    attribute.name = copy;
-    attribute.value = valueCopy;
+    attribute.name = Terminated(name.start, name.length);
+    attribute.value = decoded;
+    return true;
+}
+
+bool XmlTreeParser::AddPlainAttributes() {
+    const bool declaration = open_.back()->declaration;
+    XmlPlainAttribute plain;
+    while (tokenizer_.PlainAttribute(plain)) {
+        // Both end bytes are read: the strings end where they stand.
+        const size_t length = WithoutQuestionMark(plain.value, plain.valueLength, declaration);
+        const char* value = plain.value;
+        if (!plain.entity) {
+            Writable(value)[length] = '\0';
+        } else if (!(value = Decoded(value, length))) {
+            return Fail(XmlError::UnknownCharacterEntity);
+        }
+        Writable(plain.name)[plain.nameLength] = '\0';
+        // Filled in place: a whole record built on the stack and copied in
+        // stalls on the store forwarding of its two halves.
+        XmlAttribute& attribute = attributes_.emplace_back();
+        attribute.name = plain.name;
+        attribute.value = value;
+    }
     return true;
 }
 
@@ -264,30 +282,21 @@ void XmlTreeParser::CommitAttributes() {
     attributes_.clear();
 }
 
-const char* XmlTreeParser::DecodedCopy(const char* start, size_t length) {
-    char* copy = arena_->AllocateString(length);
-    return DecodeInto(copy, start, length) ? copy : nullptr;
+const char* XmlTreeParser::Terminated(const char* start, size_t length) {
+    if (start + length >= tokenizer_.Cursor()) return arena_->CopyString(start, length);
+    Writable(start)[length] = '\0';
+    return start;
 }
 
-bool XmlTreeParser::DecodeInto(char* out, const char* start, size_t length) {
-    // Most values and texts hold no entity: copy them straight, short ones
-    // byte by byte, long ones with the library's wide copies.
-    bool plain = true;
-    if (length < 64) {
-        for (size_t i = 0; i < length && plain; ++i) {
-            out[i] = start[i];
-            plain = start[i] != '&';
-        }
-    } else if ((plain = !std::memchr(start, '&', length))) {
-        std::memcpy(out, start, length);
-    }
-    if (plain) {
-        out[length] = '\0';
-        return true;
-    }
+const char* XmlTreeParser::Decoded(const char* start, size_t length) {
+    // Most values and texts hold no entity.
+    const bool plain = length < 16 ? std::find(start, start + length, '&') == start + length
+                                   : !std::memchr(start, '&', length);
+    if (plain) return Terminated(start, length);
+    // Decoding never lengthens the text, so it can go where the text stands.
+    char* out = start + length < tokenizer_.Cursor() ? Writable(start) : arena_->AllocateString(length);
     size_t decoded = 0;
-    if (!DecodeEntities(start, length, utf8_, out, &decoded)) return false;
+    if (!DecodeEntities(start, length, utf8_, out, &decoded)) return nullptr;
     out[decoded] = '\0';
-    arena_->ShrinkLast(out + decoded + 1);
-    return true;
+    return out;
 }
