@@ -20,17 +20,6 @@ XmlElementData* NewElementData(XmlArena& arena, const char* name, size_t nameLen
     return data;
 }
 
-XmlElementData* AppendChildData(XmlElementData& parent, const char* name, size_t nameLength, bool declaration) {
-    XmlElementData* child = NewElementData(*parent.arena, nullptr, 0, declaration);
-    child->name = name;
-    child->nameLength = nameLength;
-    child->parent = &parent;
-    child->refCount = 1;
-    parent.order.Push(*parent.arena, OrderEntry(parent.children.count, XmlContentKind::Child));
-    parent.children.Push(*parent.arena, child);
-    return child;
-}
-
 void DropReference(XmlElementData* data) {
     if (--data->refCount > 0) return;
     // A worklist instead of recursion: a deep tree must not exhaust the stack.

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstring>
+#include <new>
 #include <type_traits>
 
 #include "formats/XmlArena.h"
@@ -79,8 +80,21 @@ XmlElementData* NewElementData(XmlArena& arena, const char* name, size_t nameLen
 // Appends a new child; the parent holds its reference. The parser's: the
 // child's name is the `nameLength` bytes at `name` where they stand, in the
 // parser's copy of the text in the arena, and the parser terminates it once
-// it has read past it.
-XmlElementData* AppendChildData(XmlElementData& parent, const char* name, size_t nameLength, bool declaration);
+// it has read past it. Inline: it runs for every element of a document.
+inline XmlElementData* AppendChildData(XmlElementData& parent, const char* name, size_t nameLength,
+                                       bool declaration) {
+    XmlArena& arena = *parent.arena;
+    auto* child = new (arena.Allocate(sizeof(XmlElementData))) XmlElementData;
+    child->name = name;
+    child->nameLength = nameLength;
+    child->declaration = declaration;
+    child->parent = &parent;
+    child->refCount = 1;
+    child->arena = &arena;
+    parent.order.Push(arena, OrderEntry(parent.children.count, XmlContentKind::Child));
+    parent.children.Push(arena, child);
+    return child;
+}
 // Drops a parent's or a handle's reference. A node nothing holds any more
 // lets go of its children, whose parent links are cleared.
 void DropReference(XmlElementData* data);

@@ -100,7 +100,7 @@ bool XmlTreeParser::ReadElementName(bool declaration) {
     return OpenElement(name, declaration);
 }
 
-bool XmlTreeParser::OpenElement(const XmlToken& name, bool declaration) {
+inline bool XmlTreeParser::OpenElement(const XmlToken& name, bool declaration) {
     // "<?pi?>" names "pi": without the cut the writer would add a "?" on
     // every save.
     size_t length = WithoutQuestionMark(name.start, name.length, declaration);
@@ -119,7 +119,7 @@ bool XmlTreeParser::ReadEndTag() {
     return CloseByEndTag(name);
 }
 
-bool XmlTreeParser::CloseByEndTag(const XmlToken& name) {
+inline bool XmlTreeParser::CloseByEndTag(const XmlToken& name) {
     pendingEndTag_ = name.start;
     pendingEndTagLength_ = name.length;
     if (MatchesEndTag(*open_.back())) {
@@ -131,7 +131,7 @@ bool XmlTreeParser::CloseByEndTag(const XmlToken& name) {
     return FinishElement();
 }
 
-bool XmlTreeParser::FinishElement() {
+inline bool XmlTreeParser::FinishElement() {
     open_.pop_back();
     while (pendingEndTag_ && !open_.empty()) {
         XmlElementData* parent = open_.back();
@@ -220,7 +220,7 @@ bool XmlTreeParser::TagToken(const XmlToken& token) {
     return Fail(XmlError::UnexpectedToken);
 }
 
-bool XmlTreeParser::CloseStartTag(XmlTokenType close) {
+inline bool XmlTreeParser::CloseStartTag(XmlTokenType close) {
     // The tag is read, and with it the byte after the element's name.
     XmlElementData& element = *open_.back();
     Writable(element.name)[element.nameLength] = '\0';
@@ -254,7 +254,7 @@ bool XmlTreeParser::AddAttribute(const XmlToken& name, const XmlToken* value) {
     return true;
 }
 
-bool XmlTreeParser::AddPlainAttributes() {
+inline bool XmlTreeParser::AddPlainAttributes() {
     const bool declaration = open_.back()->declaration;
     XmlPlainAttribute plain;
     while (tokenizer_.PlainAttribute(plain)) {
@@ -276,7 +276,7 @@ bool XmlTreeParser::AddPlainAttributes() {
     return true;
 }
 
-void XmlTreeParser::CommitAttributes() {
+inline void XmlTreeParser::CommitAttributes() {
     if (attributes_.empty()) return;
     open_.back()->attributes.Assign(*arena_, attributes_.data(), static_cast<int>(attributes_.size()));
     attributes_.clear();
