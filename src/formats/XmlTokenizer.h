@@ -3,6 +3,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "formats/XmlCharacters.h"
 #include "formats/XmlClearTags.h"
 
@@ -116,7 +120,12 @@ public:
     // at once; otherwise leaves the cursor alone and answers false. The
     // value is given without its quotes; both bytes after the name and
     // after the value are read.
-    inline bool PlainAttribute(XmlPlainAttribute& attribute);
+    //
+    // Works on a cursor the caller keeps in a local variable, `at`, moved
+    // past the value on success: the caller's stores of terminators could
+    // be stores to the tokenizer's own cursor as far as the compiler knows,
+    // and would force it through memory between attributes.
+    __attribute__((always_inline)) inline bool PlainAttribute(const char*& at, XmlPlainAttribute& attribute) const;
 
     // In element content, at "<" and a name: reads the name (the tokens
     // TagStart and Text at once) and answers true; false, with the cursor
@@ -157,6 +166,27 @@ private:
         }
         while (kXmlBytes.Blank(*p)) ++p;
         return p;
+    }
+
+    // The closing quote of the text in quotes that starts at `p` when,
+    // within the sixteen bytes after it and before the end of the text, it
+    // comes before any other quote, "<" or "&": one SSE2 step for the short
+    // values most attributes have. Null otherwise, and without SSE2.
+    const char* ShortQuotedEnd(const char* p) const {
+#if defined(__SSE2__)
+        if (end_ - p > 16) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 1));
+            const __m128i quotes = _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('"')),
+                                                _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\'')));
+            const __m128i signs = _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('<')),
+                                               _mm_cmpeq_epi8(bytes, _mm_set1_epi8('&')));
+            if (const int stops = _mm_movemask_epi8(_mm_or_si128(quotes, signs))) {
+                const char* stop = p + 1 + __builtin_ctz(static_cast<unsigned>(stops));
+                if (*stop == *p) return stop;
+            }
+        }
+#endif
+        return nullptr;
     }
 
     static const char* EndOfText(const char* p) {
@@ -247,8 +277,8 @@ XmlToken XmlTokenizer::Next() {
     return token;
 }
 
-bool XmlTokenizer::PlainAttribute(XmlPlainAttribute& attribute) {
-    const char* p = SkipBlanks(cursor_);
+bool XmlTokenizer::PlainAttribute(const char*& at, XmlPlainAttribute& attribute) const {
+    const char* p = SkipBlanks(at);
     // Only a byte that starts ordinary text on its own starts a name here.
     if (kXmlBytes.TextStop(*p) || *p == '"' || *p == '\'') return false;
     const char* q = EndOfText(p + 1);
@@ -258,13 +288,15 @@ bool XmlTokenizer::PlainAttribute(XmlPlainAttribute& attribute) {
     ++q;
     while (kXmlBytes.Blank(*q)) ++q;
     if (*q != '"' && *q != '\'') return false;
-    const char* r = kXmlBytes.EndOfQuote(q, &attribute.entity);
+    const char* r = ShortQuotedEnd(q);
+    attribute.entity = false;
+    if (!r) r = kXmlBytes.EndOfQuote(q, &attribute.entity);
     if (*r != *q) return false;
     attribute.name = p;
     attribute.nameLength = static_cast<size_t>(nameEnd - p);
     attribute.value = q + 1;
     attribute.valueLength = static_cast<size_t>(r - q - 1);
-    cursor_ = r + 1;
+    at = r + 1;
     return true;
 }
 

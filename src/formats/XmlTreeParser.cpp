@@ -257,14 +257,16 @@ bool XmlTreeParser::AddAttribute(const XmlToken& name, const XmlToken* value) {
 inline bool XmlTreeParser::AddPlainAttributes() {
     const bool declaration = open_.back()->declaration;
     XmlPlainAttribute plain;
-    while (tokenizer_.PlainAttribute(plain)) {
+    const char* cursor = tokenizer_.Cursor();
+    while (tokenizer_.PlainAttribute(cursor, plain)) {
         // Both end bytes are read: the strings end where they stand.
         const size_t length = WithoutQuestionMark(plain.value, plain.valueLength, declaration);
         const char* value = plain.value;
         if (!plain.entity) {
             Writable(value)[length] = '\0';
-        } else if (!(value = Decoded(value, length))) {
-            return Fail(XmlError::UnknownCharacterEntity);
+        } else {
+            tokenizer_.MoveTo(cursor);
+            if (!(value = Decoded(value, length))) return Fail(XmlError::UnknownCharacterEntity);
         }
         Writable(plain.name)[plain.nameLength] = '\0';
         // Filled in place: a whole record built on the stack and copied in
@@ -273,6 +275,7 @@ inline bool XmlTreeParser::AddPlainAttributes() {
         attribute.name = plain.name;
         attribute.value = value;
     }
+    tokenizer_.MoveTo(cursor);
     return true;
 }
 
