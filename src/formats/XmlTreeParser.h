@@ -49,8 +49,9 @@ private:
     bool StoreText() { return !runStart_ || StoreRun(); }
     bool StoreRun();
     bool AddAttribute(const XmlToken& name, const XmlToken* value);
-    // The name="value" attributes that come next, each read in one step.
-    bool AddPlainAttributes();
+    // The name="value" attributes that come next from `cursor`, each read
+    // in one step.
+    bool AddPlainAttributes(const char*& cursor);
     void CommitAttributes();
     // The `length` bytes at `start` in the copy of the text as a
     // zero-terminated string: terminated where they stand once the tokenizer
