@@ -13,7 +13,6 @@
 #include <string>
 
 #include "Races.h"
-#include "formats/FileData.h"
 #include "formats/ImportMd2.h"
 
 namespace {
@@ -59,11 +58,8 @@ std::vector<Race> Md2Races() {
     auto assimp = std::make_shared<Assimp::Importer>();
     std::vector<Race> races;
     for (const char* name : {"sydney.md2", "faerie.md2"}) {
-        auto bytes = std::make_shared<std::vector<uint8_t>>();
-        if (!ReadFileData(std::string(kTestModels) + "MD2/" + name, *bytes)) {
-            std::fprintf(stderr, "MD2 races need %sMD2/%s (assimp-testmodels)\n", kTestModels, name);
-            return {};
-        }
+        const auto bytes = TestModelBytes("MD2", std::string("MD2/") + name);
+        if (!bytes) return {};
         Race race{"MD2", name, {}};
         race.contenders.push_back({"heron", [bytes] {
                                        Md2Loader loader;

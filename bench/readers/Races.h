@@ -1,7 +1,12 @@
 #pragma once
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "Race.h"
+#include "formats/FileData.h"
 
 class TempFolder;
 
@@ -23,3 +28,12 @@ std::vector<Race> ThreeDsRaces();
 
 // The folder of Debian's assimp-testmodels.
 inline const char* const kTestModels = "/usr/share/assimp/models/";
+
+// The bytes of a file of that folder, shared by a race's contenders; null,
+// with a message naming the format that needs it, when it cannot be read.
+inline std::shared_ptr<std::vector<uint8_t>> TestModelBytes(const char* format, const std::string& file) {
+    auto bytes = std::make_shared<std::vector<uint8_t>>();
+    if (ReadFileData(kTestModels + file, *bytes)) return bytes;
+    std::fprintf(stderr, "%s races need %s%s (assimp-testmodels)\n", format, kTestModels, file.c_str());
+    return nullptr;
+}

@@ -12,7 +12,6 @@
 #include <string>
 
 #include "Races.h"
-#include "formats/FileData.h"
 #include "formats/Import3ds.h"
 
 namespace {
@@ -62,11 +61,8 @@ std::vector<Race> ThreeDsRaces() {
     auto assimp = std::make_shared<Assimp::Importer>();
     std::vector<Race> races;
     for (const char* name : {"fels.3ds", "test1.3ds", "cubes_with_alpha.3DS"}) {
-        auto bytes = std::make_shared<std::vector<uint8_t>>();
-        if (!ReadFileData(std::string(kTestModels) + "3DS/" + name, *bytes)) {
-            std::fprintf(stderr, "3DS races need %s3DS/%s (assimp-testmodels)\n", kTestModels, name);
-            return {};
-        }
+        const auto bytes = TestModelBytes("3DS", std::string("3DS/") + name);
+        if (!bytes) return {};
         Race race{"3DS", name, {}};
         race.contenders.push_back({"heron", [bytes] {
                                        ThreeDsLoader loader;

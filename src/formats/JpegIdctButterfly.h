@@ -12,6 +12,21 @@
 inline constexpr float kJpegScale[8] = {1.0f,      1.3870399f, 1.3065630f, 1.1758755f,
                                        1.0f,      0.7856950f, 0.5411961f, 0.2758994f};
 
+// Phase 3 of the butterfly: the outputs from the even part e0..e3 and the
+// odd part o4..o7.
+template <typename Lanes>
+inline __attribute__((always_inline)) void JpegButterflyOutputs(Lanes x[8], Lanes e0, Lanes e1, Lanes e2, Lanes e3,
+                                                                Lanes o4, Lanes o5, Lanes o6, Lanes o7) {
+    x[0] = e0 + o7;
+    x[7] = e0 - o7;
+    x[1] = e1 + o6;
+    x[6] = e1 - o6;
+    x[2] = e2 + o5;
+    x[5] = e2 - o5;
+    x[4] = e3 + o4;
+    x[3] = e3 - o4;
+}
+
 // One 1-D AAN inverse transform over several lines at once: x[k] holds input
 // k of every line, one line per lane. Vector lanes do the same IEEE
 // operations as one float each, so every form gives the values of the
@@ -39,15 +54,7 @@ inline __attribute__((always_inline)) void JpegButterfly(Lanes x[8]) {
     const Lanes o5 = u11 - o6;
     const Lanes o4 = u10 + o5;
 
-    // Phase 3: outputs.
-    x[0] = e0 + o7;
-    x[7] = e0 - o7;
-    x[1] = e1 + o6;
-    x[6] = e1 - o6;
-    x[2] = e2 + o5;
-    x[5] = e2 - o5;
-    x[4] = e3 + o4;
-    x[3] = e3 - o4;
+    JpegButterflyOutputs(x, e0, e1, e2, e3, o4, o5, o6, o7);
 }
 
 // The butterfly when inputs 4..7 are zero, as in most blocks of smooth
@@ -71,15 +78,7 @@ inline __attribute__((always_inline)) void JpegButterflyLowInputs(Lanes x[8]) {
     const Lanes o5 = u11 - o6;
     const Lanes o4 = u10 + o5;
 
-    // Phase 3: outputs.
-    x[0] = e0 + o7;
-    x[7] = e0 - o7;
-    x[1] = e1 + o6;
-    x[6] = e1 - o6;
-    x[2] = e2 + o5;
-    x[5] = e2 - o5;
-    x[4] = e3 + o4;
-    x[3] = e3 - o4;
+    JpegButterflyOutputs(x, e0, e1, e2, e3, o4, o5, o6, o7);
 }
 
 // The value cut toward zero. Values far outside the sample range are clamped
