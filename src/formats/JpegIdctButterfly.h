@@ -13,10 +13,12 @@ inline constexpr float kJpegScale[8] = {1.0f,      1.3870399f, 1.3065630f, 1.175
                                        1.0f,      0.7856950f, 0.5411961f, 0.2758994f};
 
 // Phase 3 of the butterfly: the outputs from the even part e0..e3 and the
-// odd part o4..o7.
+// odd part o4..o7 (by reference: a 256-bit vector passed by value would
+// change the calling convention of a function that is not AVX itself).
 template <typename Lanes>
-inline __attribute__((always_inline)) void JpegButterflyOutputs(Lanes x[8], Lanes e0, Lanes e1, Lanes e2, Lanes e3,
-                                                                Lanes o4, Lanes o5, Lanes o6, Lanes o7) {
+inline __attribute__((always_inline)) void JpegButterflyOutputs(Lanes x[8], const Lanes& e0, const Lanes& e1,
+                                                                const Lanes& e2, const Lanes& e3, const Lanes& o4,
+                                                                const Lanes& o5, const Lanes& o6, const Lanes& o7) {
     x[0] = e0 + o7;
     x[7] = e0 - o7;
     x[1] = e1 + o6;
