@@ -29,22 +29,26 @@ bool AllocatePlanes(JpegFrame& frame, const JpegScan& scan, size_t bytesLeft, bo
 }
 
 // Converts each row of units to R, G, B, A rows as soon as the scan has
-// decoded it, while its samples are still in the cache.
+// decoded it, while its samples are still in the cache. The pixels grow by
+// those rows just before they are written, so their zeroing is in the cache
+// too.
 class StreamedRows : public JpegRowSink {
 public:
-    StreamedRows(const JpegFrame& frame, const JpegScan& scan, uint8_t* pixels)
+    StreamedRows(const JpegFrame& frame, const JpegScan& scan, std::vector<uint8_t>& pixels)
         : frame_(frame), converter_(frame, JpegFastestColor()), pixels_(pixels),
           rowsPerUnit_(scan.components.size() == 1 ? 8 : 8 * frame.vMax) {}
 
     void RowDecoded(int unitRow) override {
         const int first = unitRow * rowsPerUnit_;
-        converter_.Convert(first, std::min(first + rowsPerUnit_, frame_.height), pixels_);
+        const int last = std::min(first + rowsPerUnit_, frame_.height);
+        pixels_.resize(size_t(last) * size_t(frame_.width) * 4);
+        converter_.Convert(first, last, pixels_.data());
     }
 
 private:
     const JpegFrame& frame_;
     JpegRowConverter converter_;
-    uint8_t* pixels_;
+    std::vector<uint8_t>& pixels_;
     int rowsPerUnit_;
 };
 
@@ -71,10 +75,10 @@ DecodeResult<JpegError> Decode(const uint8_t* data, size_t size, bool streamed, 
         if (!scanned) {
             streamed = streamed && scan.components.size() == frame.components.size();
             if (!AllocatePlanes(frame, scan, in.Remaining(), streamed)) return {JpegError::Truncated};
-            if (streamed) ResizePixels(pixels, size_t(frame.width) * size_t(frame.height) * 4);
+            if (streamed) ReservePixels(pixels, size_t(frame.width) * size_t(frame.height) * 4);
         }
         JpegBitReader bits(data, size, in.Position());
-        StreamedRows rows(frame, scan, pixels.data());
+        StreamedRows rows(frame, scan, pixels);
         JpegError error = DecodeJpegScan(frame, scan, bits, streamed ? &rows : nullptr);
         if (error != JpegError::None) return {error};
         scanned = true;
@@ -84,7 +88,8 @@ DecodeResult<JpegError> Decode(const uint8_t* data, size_t size, bool streamed, 
     for (const auto& c : frame.components)
         if (!c.decoded) return {JpegError::MissingComponent};
     if (!streamed) {
-        ResizePixels(pixels, size_t(frame.width) * size_t(frame.height) * 4);
+        ReservePixels(pixels, size_t(frame.width) * size_t(frame.height) * 4);
+        pixels.resize(size_t(frame.width) * size_t(frame.height) * 4);
         JpegRowConverter(frame, JpegFastestColor()).Convert(0, frame.height, pixels.data());
     }
     return {};
