@@ -108,39 +108,37 @@ public:
     XmlTokenizer(const char* text, size_t length) : text_(text), end_(text + length), cursor_(text) {}
 
     __attribute__((always_inline)) inline XmlToken Next();
-    // The steps below that take a cursor `at` work on one the caller keeps
-    // in a local variable and move it past what they read: the caller's
-    // stores into the tree (terminators above all, which may alias anything
-    // as far as the compiler knows) would otherwise force the tokenizer's
-    // own cursor through memory between every two steps. MoveTo gives the
-    // tokenizer the caller's cursor back before Next.
-
     // In element content: the text from the next non-blank byte up to the
     // last non-blank byte before the next "<" or the end, which is the run
     // the text-like tokens there (text, quoted text, ">", "=", "/>") would
     // make up one by one, since none of them reaches past a "<". Empty when
     // a "<" or the end comes first.
-    inline XmlToken ContentText(const char*& at) const;
+    inline XmlToken ContentText();
 
     // Inside a start tag: reads `name="value"` (or with single quotes) when
     // that is what comes next, the three tokens Text, Equals and QuotedText
     // at once; otherwise leaves the cursor alone and answers false. The
     // value is given without its quotes; both bytes after the name and
     // after the value are read.
+    //
+    // Works on a cursor the caller keeps in a local variable, `at`, moved
+    // past the value on success: the caller's stores of terminators could
+    // be stores to the tokenizer's own cursor as far as the compiler knows,
+    // and would force it through memory between attributes.
     __attribute__((always_inline)) inline bool PlainAttribute(const char*& at, XmlPlainAttribute& attribute) const;
 
     // In element content, at "<" and a name: reads the name (the tokens
     // TagStart and Text at once) and answers true; false, with the cursor
     // left alone, before anything else, such as a clear-section opener, a
     // declaration, an end tag or a blank after the "<".
-    inline bool PlainStartTag(const char*& at, XmlToken& name) const;
+    inline bool PlainStartTag(XmlToken& name);
     // At "</" and a name followed by ">", blanks allowed before it: reads all
     // three tokens at once. False, cursor unmoved, for other forms.
-    inline bool PlainEndTag(const char*& at, XmlToken& name) const;
+    inline bool PlainEndTag(XmlToken& name);
     // Inside a start tag: reads a ">" (answers TagEnd) or "/>" (answers
     // ShortHandClose) when one comes next; otherwise answers Text, cursor
     // unmoved.
-    inline XmlTokenType TagClose(const char*& at) const;
+    inline XmlTokenType TagClose();
 
     const char* Cursor() const { return cursor_; }
     const char* End() const { return end_; }
@@ -305,19 +303,19 @@ bool XmlTokenizer::PlainAttribute(const char*& at, XmlPlainAttribute& attribute)
 // True when `c` begins a name: the tokenizer makes ordinary text of it.
 inline bool StartsName(char c) { return !kXmlBytes.TextStop(c) && c != '"' && c != '\'' && c != '?'; }
 
-bool XmlTokenizer::PlainStartTag(const char*& at, XmlToken& name) const {
-    const char* p = at;
+bool XmlTokenizer::PlainStartTag(XmlToken& name) {
+    const char* p = cursor_;
     if (*p != '<' || !StartsName(p[1])) return false;
     if (kClearTagsBySecondByte.openers[static_cast<uint8_t>(p[1])] && ClearOpenerAt(p) >= 0) return false;
     name.type = XmlTokenType::Text;
     name.start = p + 1;
-    at = EndOfText(p + 2);
-    name.length = static_cast<size_t>(at - name.start);
+    cursor_ = EndOfText(p + 2);
+    name.length = static_cast<size_t>(cursor_ - name.start);
     return true;
 }
 
-bool XmlTokenizer::PlainEndTag(const char*& at, XmlToken& name) const {
-    const char* p = at;
+bool XmlTokenizer::PlainEndTag(XmlToken& name) {
+    const char* p = cursor_;
     if (p[0] != '<' || p[1] != '/' || !StartsName(p[2])) return false;
     const char* end = EndOfText(p + 3);
     const char* close = SkipBlanks(end);
@@ -325,30 +323,30 @@ bool XmlTokenizer::PlainEndTag(const char*& at, XmlToken& name) const {
     name.type = XmlTokenType::Text;
     name.start = p + 2;
     name.length = static_cast<size_t>(end - name.start);
-    at = close + 1;
+    cursor_ = close + 1;
     return true;
 }
 
-XmlTokenType XmlTokenizer::TagClose(const char*& at) const {
-    const char* p = SkipBlanks(at);
+XmlTokenType XmlTokenizer::TagClose() {
+    const char* p = SkipBlanks(cursor_);
     if (*p == '>') {
-        at = p + 1;
+        cursor_ = p + 1;
         return XmlTokenType::TagEnd;
     }
     if (p[0] == '/' && p[1] == '>') {
-        at = p + 2;
+        cursor_ = p + 2;
         return XmlTokenType::ShortHandClose;
     }
     return XmlTokenType::Text;
 }
 
-XmlToken XmlTokenizer::ContentText(const char*& at) const {
-    const char* p = SkipBlanks(at);
+XmlToken XmlTokenizer::ContentText() {
+    const char* p = SkipBlanks(cursor_);
     XmlToken token;
     token.type = XmlTokenType::Text;
     token.start = p;
     if (*p == '<' || p == end_) {
-        at = p;
+        cursor_ = p;
         return token;
     }
     const char* stop = static_cast<const char*>(std::memchr(p, '<', static_cast<size_t>(end_ - p)));
@@ -356,6 +354,6 @@ XmlToken XmlTokenizer::ContentText(const char*& at) const {
     const char* last = stop;
     while (kXmlBytes.Blank(last[-1])) --last;
     token.length = static_cast<size_t>(last - p);
-    at = stop;
+    cursor_ = stop;
     return token;
 }

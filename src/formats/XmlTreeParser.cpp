@@ -35,12 +35,9 @@ bool XmlTreeParser::Parse(XmlElementData& top) {
     copy_ = arena_->CopyString(source_, length_);
     tokenizer_ = XmlTokenizer(copy_, length_);
     open_.push_back(&top);
-    // The plain steps move a cursor kept here; the tokenizer gets it back
-    // before anything that reads its own (Next, errors and their offsets).
-    const char* cursor = copy_;
     for (;;) {
         if (!inTag_) {
-            XmlToken text = tokenizer_.ContentText(cursor);
+            XmlToken text = tokenizer_.ContentText();
             if (text.length) {
                 if (!runStart_) runStart_ = text.start;
                 runEnd_ = text.start + text.length;
@@ -49,10 +46,9 @@ bool XmlTreeParser::Parse(XmlElementData& top) {
             // form, and a tag after text, whose decoding fails at the tag's
             // first token, goes through them below.
             XmlToken name;
-            if (!runStart_ && tokenizer_.PlainStartTag(cursor, name)) {
+            if (!runStart_ && tokenizer_.PlainStartTag(name)) {
                 if (!OpenElement(name, false)) return false;
-            } else if (!runStart_ && tokenizer_.PlainEndTag(cursor, name)) {
-                tokenizer_.MoveTo(cursor);
+            } else if (!runStart_ && tokenizer_.PlainEndTag(name)) {
                 if (!CloseByEndTag(name)) return false;
                 if (open_.empty()) return true;  // the top node met an end tag
                 continue;
@@ -61,15 +57,13 @@ bool XmlTreeParser::Parse(XmlElementData& top) {
         if (inTag_ && attributeState_ == AttributeState::ExpectName) {
             // The common name="value" shape and the tag's end in one step
             // each.
-            if (!AddPlainAttributes(cursor)) return false;
-            const XmlTokenType close = tokenizer_.TagClose(cursor);
+            if (!AddPlainAttributes()) return false;
+            const XmlTokenType close = tokenizer_.TagClose();
             if (close != XmlTokenType::Text) {
-                tokenizer_.MoveTo(cursor);
                 if (!CloseStartTag(close)) return false;
                 continue;
             }
         }
-        tokenizer_.MoveTo(cursor);
         XmlToken token = tokenizer_.Next();
         if (token.type == XmlTokenType::End && !inTag_) {
             // Elements still open at the end lack their end tag; a pending
@@ -80,7 +74,6 @@ bool XmlTreeParser::Parse(XmlElementData& top) {
         }
         if (!(inTag_ ? TagToken(token) : ContentToken(token))) return false;
         if (open_.empty()) return true;  // the top node met an end tag
-        cursor = tokenizer_.Cursor();
     }
 }
 
@@ -261,9 +254,10 @@ bool XmlTreeParser::AddAttribute(const XmlToken& name, const XmlToken* value) {
     return true;
 }
 
-inline bool XmlTreeParser::AddPlainAttributes(const char*& cursor) {
+inline bool XmlTreeParser::AddPlainAttributes() {
     const bool declaration = open_.back()->declaration;
     XmlPlainAttribute plain;
+    const char* cursor = tokenizer_.Cursor();
     while (tokenizer_.PlainAttribute(cursor, plain)) {
         // Both end bytes are read: the strings end where they stand.
         const size_t length = WithoutQuestionMark(plain.value, plain.valueLength, declaration);
@@ -281,6 +275,7 @@ inline bool XmlTreeParser::AddPlainAttributes(const char*& cursor) {
         attribute.name = plain.name;
         attribute.value = value;
     }
+    tokenizer_.MoveTo(cursor);
     return true;
 }
 

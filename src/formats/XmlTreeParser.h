@@ -49,9 +49,8 @@ private:
     bool StoreText() { return !runStart_ || StoreRun(); }
     bool StoreRun();
     bool AddAttribute(const XmlToken& name, const XmlToken* value);
-    // The name="value" attributes that come next from `cursor`, each read
-    // in one step.
-    bool AddPlainAttributes(const char*& cursor);
+    // The name="value" attributes that come next, each read in one step.
+    bool AddPlainAttributes();
     void CommitAttributes();
     // The `length` bytes at `start` in the copy of the text as a
     // zero-terminated string: terminated where they stand once the tokenizer
