@@ -30,10 +30,18 @@ JpegError DecodeCoefficients(JpegBitReader& bits, JpegBitReader::Window& w, cons
                              int32_t coefficients[64], int& last) {
     // 32 bits hold a code of up to 16 bits and its value bits.
     if (w.count < 32) bits.Fill(w);
-    const int dcSymbol = DecodeSymbol(dc, w);
-    if (dcSymbol < 0) return JpegError::BadData;
-    const int dcSize = dcSymbol & 15;
-    predictor += JpegBitReader::Extend(w.Take(dcSize), dcSize);
+    // The DC difference's code and bits in one look-up when they fit: its
+    // symbol is the size of the difference, so the table's value is it.
+    const JpegFastCoefficient fastDc = dc.FastCoefficient(w.Peek16());
+    if (fastDc.length) {
+        w.Consume(fastDc.length);
+        predictor += fastDc.value;
+    } else {
+        const int dcSymbol = DecodeSymbol(dc, w);
+        if (dcSymbol < 0) return JpegError::BadData;
+        const int dcSize = dcSymbol & 15;
+        predictor += JpegBitReader::Extend(w.Take(dcSize), dcSize);
+    }
     if (predictor < -32768 || predictor > 32767) return JpegError::BadData;
     // |value| <= 2^15 and quant < 2^16: the products fit in 32 bits.
     coefficients[0] = predictor * int32_t(quant[0]);

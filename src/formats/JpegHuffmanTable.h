@@ -39,10 +39,11 @@ public:
     int FastLength(uint32_t peek16) const { return fast_[peek16 >> (16 - kFastBits)] >> 8; }
     int FastSymbol(uint32_t peek16) const { return fast_[peek16 >> (16 - kFastBits)] & 0xFF; }
 
-    // For AC codes: the run, value and total length of a code and its
-    // coefficient bits when together they fit in kFastBits, so that a
-    // typical coefficient takes one look-up; the end-of-block code when it
-    // fits. Length 0 otherwise.
+    // The run, value and total length of a code and its coefficient bits
+    // when together they fit in kFastBits, so that a typical coefficient
+    // takes one look-up; the end-of-block code when it fits. Length 0
+    // otherwise. For a DC table the value is the difference its code and
+    // bits give.
     JpegFastCoefficient FastCoefficient(uint32_t peek16) const {
         return fastCoefficient_[peek16 >> (16 - kFastBits)];
     }
