@@ -37,27 +37,36 @@ HERON_AVX2 inline __attribute__((always_inline)) void Transpose(__m256 r[8]) {
     }
 }
 
-// The sample steps, cut toward zero, shift right by 3, add 128, clamp, as
-// the SSE2 form takes them, for rows 4 k .. 4 k + 3, stored `stride` apart.
-HERON_AVX2 inline __attribute__((always_inline)) void StoreFourRows(const __m256 rows[4], uint8_t* out, int stride) {
+// Makes samples of the eight columns (y[j] holds column j of rows 0..7)
+// with the steps the SSE2 form takes: cut toward zero, shift right by 3, add
+// 128, clamp. The columns are put into rows as bytes, where a quarter of the
+// float data is left to move, and stored `stride` apart.
+HERON_AVX2 inline __attribute__((always_inline)) void StoreColumns(const __m256 y[8], uint8_t* out, int stride) {
     const __m256 high = _mm256_set1_ps(65536.0f);
-    __m256i words[2];
+    __m256i words[4];
 #pragma GCC unroll 8
-    for (int k = 0; k < 2; ++k) {
-        const __m256i a = _mm256_cvttps_epi32(_mm256_min_ps(rows[2 * k], high));
-        const __m256i b = _mm256_cvttps_epi32(_mm256_min_ps(rows[2 * k + 1], high));
-        // Per 128-bit half: columns 0..3 (low half) or 4..7 (high half) of a, then of b.
+    for (int k = 0; k < 4; ++k) {
+        const __m256i a = _mm256_cvttps_epi32(_mm256_min_ps(y[2 * k], high));
+        const __m256i b = _mm256_cvttps_epi32(_mm256_min_ps(y[2 * k + 1], high));
+        // Per 128-bit half: rows 0..3 (low half) or 4..7 (high half) of
+        // column 2 k, then of column 2 k + 1.
         words[k] = _mm256_add_epi16(_mm256_srai_epi16(_mm256_packs_epi32(a, b), 3), _mm256_set1_epi16(128));
     }
-    // Bytes of rows 0..3 in column groups of four; the permutation puts
-    // each row's eight bytes together.
-    const __m256i bytes = _mm256_permutevar8x32_epi32(_mm256_packus_epi16(words[0], words[1]),
-                                                      _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7));
-    const __m128i low = _mm256_castsi256_si128(bytes), upper = _mm256_extracti128_si256(bytes, 1);
-    _mm_storel_epi64(reinterpret_cast<__m128i*>(out), low);
-    _mm_storel_epi64(reinterpret_cast<__m128i*>(out + stride), _mm_unpackhi_epi64(low, low));
-    _mm_storel_epi64(reinterpret_cast<__m128i*>(out + 2 * stride), upper);
-    _mm_storel_epi64(reinterpret_cast<__m128i*>(out + 3 * stride), _mm_unpackhi_epi64(upper, upper));
+    // Per half, four rows of columns 0..3 and of columns 4..7, column by
+    // column; the byte shuffle turns each 4 x 4 around, row by row.
+    const __m256i rowMajor = _mm256_setr_epi8(0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15, 0, 4, 8, 12, 1,
+                                              5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15);
+    const __m256i left = _mm256_shuffle_epi8(_mm256_packus_epi16(words[0], words[1]), rowMajor);
+    const __m256i right = _mm256_shuffle_epi8(_mm256_packus_epi16(words[2], words[3]), rowMajor);
+    // Each row's two halves together: rows 0, 1 | 4, 5 and rows 2, 3 | 6, 7.
+    const __m256i even = _mm256_unpacklo_epi32(left, right), odd = _mm256_unpackhi_epi32(left, right);
+    const __m128i rows[4] = {_mm256_castsi256_si128(even), _mm256_castsi256_si128(odd),
+                             _mm256_extracti128_si256(even, 1), _mm256_extracti128_si256(odd, 1)};
+#pragma GCC unroll 8
+    for (int k = 0; k < 4; ++k, out += 2 * stride) {
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out), rows[k]);
+        _mm_storeh_pd(reinterpret_cast<double*>(out + stride), _mm_castsi128_pd(rows[k]));
+    }
 }
 
 template <bool kRightZero, bool kLowerZero>
@@ -76,15 +85,14 @@ HERON_AVX2 void Transform(const int32_t coefficients[64], uint8_t* out, int stri
     else
         JpegButterfly(x);
     // Rows: after the transpose each register holds one column, and columns
-    // 4..7 are zero when they were so at the start.
+    // 4..7 are zero when they were so at the start. The outputs are the
+    // picture's columns.
     Transpose<kRightZero>(x);
     if constexpr (kRightZero)
         JpegButterflyLowInputs(x);
     else
         JpegButterfly(x);
-    Transpose<false>(x);
-    StoreFourRows(x, out, stride);
-    StoreFourRows(x + 4, out + 4 * stride, stride);
+    StoreColumns(x, out, stride);
 }
 
 }  // namespace
