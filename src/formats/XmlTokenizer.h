@@ -63,6 +63,12 @@ struct XmlByteClasses {
     }
     bool Blank(char c) const { return bits[static_cast<uint8_t>(c)] & kBlank; }
     bool TextStop(char c) const { return bits[static_cast<uint8_t>(c)] & kTextStop; }
+    // True when `c` starts ordinary text on its own: it neither ends text
+    // nor is a quote. The quotes' are the only classes of a quote stop that
+    // do not also stop text, so one test covers both.
+    bool StartsText(char c) const {
+        return !(bits[static_cast<uint8_t>(c)] & (kTextStop | kDoubleQuoteStop | kSingleQuoteStop));
+    }
 
     // The first byte at or after `p` in one of the classes of `stop`. Every
     // class holds the terminating zero, so the scan never passes it; four
@@ -280,7 +286,7 @@ XmlToken XmlTokenizer::Next() {
 bool XmlTokenizer::PlainAttribute(const char*& at, XmlPlainAttribute& attribute) const {
     const char* p = SkipBlanks(at);
     // Only a byte that starts ordinary text on its own starts a name here.
-    if (kXmlBytes.TextStop(*p) || *p == '"' || *p == '\'') return false;
+    if (!kXmlBytes.StartsText(*p)) return false;
     const char* q = EndOfText(p + 1);
     const char* nameEnd = q;
     while (kXmlBytes.Blank(*q)) ++q;
@@ -301,7 +307,7 @@ bool XmlTokenizer::PlainAttribute(const char*& at, XmlPlainAttribute& attribute)
 }
 
 // True when `c` begins a name: the tokenizer makes ordinary text of it.
-inline bool StartsName(char c) { return !kXmlBytes.TextStop(c) && c != '"' && c != '\'' && c != '?'; }
+inline bool StartsName(char c) { return kXmlBytes.StartsText(c) && c != '?'; }
 
 bool XmlTokenizer::PlainStartTag(XmlToken& name) {
     const char* p = cursor_;
