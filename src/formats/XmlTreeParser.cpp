@@ -1,13 +1,32 @@
 #include "formats/XmlTreeParser.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "formats/XmlCharacters.h"
 #include "formats/XmlClearTags.h"
 #include "formats/XmlEntities.h"
 
 namespace {
+
+// Writes an attribute record with one 16-byte store where SSE2 is there:
+// CommitAttributes copies the records whole, and a record stored in two
+// halves could not be forwarded to that copy's loads, which would wait.
+inline void StoreRecord(XmlAttribute& record, const char* name, const char* value) {
+#if defined(__SSE2__)
+    const __m128i both = _mm_set_epi64x(static_cast<long long>(reinterpret_cast<uintptr_t>(value)),
+                                        static_cast<long long>(reinterpret_cast<uintptr_t>(name)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(&record), both);
+#else
+    record.name = name;
+    record.value = value;
+#endif
+}
 
 // In a declaration a "?" before the closing ">" clings to the last word.
 size_t WithoutQuestionMark(const char* start, size_t length, bool declaration) {
@@ -269,11 +288,7 @@ inline bool XmlTreeParser::AddPlainAttributes() {
             if (!(value = Decoded(value, length))) return Fail(XmlError::UnknownCharacterEntity);
         }
         Writable(plain.name)[plain.nameLength] = '\0';
-        // Filled in place: a whole record built on the stack and copied in
-        // stalls on the store forwarding of its two halves.
-        XmlAttribute& attribute = attributes_.emplace_back();
-        attribute.name = plain.name;
-        attribute.value = value;
+        StoreRecord(attributes_.emplace_back(), plain.name, value);
     }
     tokenizer_.MoveTo(cursor);
     return true;
