@@ -1,6 +1,7 @@
 #include "formats/JpegDecoder.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "formats/ByteReader.h"
@@ -78,8 +79,9 @@ DecodeResult<JpegError> Decode(const uint8_t* data, size_t size, bool streamed, 
             if (streamed) ReservePixels(pixels, size_t(frame.width) * size_t(frame.height) * 4);
         }
         JpegBitReader bits(data, size, in.Position());
-        StreamedRows rows(frame, scan, pixels);
-        JpegError error = DecodeJpegScan(frame, scan, bits, streamed ? &rows : nullptr);
+        std::optional<StreamedRows> rows;
+        if (streamed) rows.emplace(frame, scan, pixels);
+        JpegError error = DecodeJpegScan(frame, scan, bits, rows ? &*rows : nullptr);
         if (error != JpegError::None) return {error};
         scanned = true;
         in.Seek(bits.EndOfData());
