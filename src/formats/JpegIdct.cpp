@@ -196,8 +196,3 @@ JpegTransform JpegFastestTransform() {
     return JpegInverseTransformPortable;
 #endif
 }
-
-void JpegInverseTransform(const int32_t coefficients[64], int last, uint8_t* out, int stride) {
-    static const JpegTransform fastest = JpegFastestTransform();
-    fastest(coefficients, last, out, stride);
-}

@@ -18,8 +18,6 @@ using JpegTransform = void (*)(const int32_t coefficients[64], int last, uint8_t
 
 // The fastest form this processor runs.
 JpegTransform JpegFastestTransform();
-// Through the fastest form.
-void JpegInverseTransform(const int32_t coefficients[64], int last, uint8_t* out, int stride);
 
 // Plain vector arithmetic: what machines without SSE2 run.
 void JpegInverseTransformPortable(const int32_t coefficients[64], int last, uint8_t* out, int stride);
