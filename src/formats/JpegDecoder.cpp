@@ -33,7 +33,7 @@ bool AllocatePlanes(JpegFrame& frame, const JpegScan& scan, size_t bytesLeft, bo
 // decoded it, while its samples are still in the cache. The pixels grow by
 // those rows just before they are written, so their zeroing is in the cache
 // too.
-class StreamedRows : public JpegRowSink {
+class StreamedRows final : public JpegRowSink {
 public:
     StreamedRows(const JpegFrame& frame, const JpegScan& scan, std::vector<uint8_t>& pixels)
         : frame_(frame), converter_(frame, JpegFastestColor()), pixels_(pixels),
