@@ -35,8 +35,9 @@ bool AllocatePlanes(JpegFrame& frame, const JpegScan& scan, size_t bytesLeft, bo
 // too.
 class StreamedRows final : public JpegRowSink {
 public:
-    StreamedRows(const JpegFrame& frame, const JpegScan& scan, std::vector<uint8_t>& pixels)
-        : frame_(frame), converter_(frame, JpegFastestColor()), pixels_(pixels),
+    StreamedRows(const JpegFrame& frame, const JpegScan& scan, const JpegColorForm& color,
+                 std::vector<uint8_t>& pixels)
+        : frame_(frame), converter_(frame, color), pixels_(pixels),
           rowsPerUnit_(scan.components.size() == 1 ? 8 : 8 * frame.vMax) {}
 
     void RowDecoded(int unitRow) override {
@@ -53,12 +54,13 @@ private:
     int rowsPerUnit_;
 };
 
-// Decodes the file into `pixels`. With `streamed`, a first scan that holds
-// every component is converted row by row as it is decoded; when a further
-// scan follows, which may overwrite what was converted, *replay is set and
-// the caller decodes again without streaming. Otherwise the scans fill whole
-// planes, converted at the end.
-DecodeResult<JpegError> Decode(const uint8_t* data, size_t size, bool streamed, JpegFrame& frame,
+// Decodes the file into `pixels` with the transform and colour forms given.
+// With `streamed`, a first scan that holds every component is converted row
+// by row as it is decoded; when a further scan follows, which may overwrite
+// what was converted, *replay is set and the caller decodes again without
+// streaming. Otherwise the scans fill whole planes, converted at the end.
+DecodeResult<JpegError> Decode(const uint8_t* data, size_t size, JpegTransform transform,
+                               const JpegColorForm& color, bool streamed, JpegFrame& frame,
                                std::vector<uint8_t>& pixels, bool* replay) {
     ByteReader in(data, size);
     JpegMarkerReader markers(in);
@@ -80,8 +82,8 @@ DecodeResult<JpegError> Decode(const uint8_t* data, size_t size, bool streamed, 
         }
         JpegBitReader bits(data, size, in.Position());
         std::optional<StreamedRows> rows;
-        if (streamed) rows.emplace(frame, scan, pixels);
-        JpegError error = DecodeJpegScan(frame, scan, bits, rows ? &*rows : nullptr);
+        if (streamed) rows.emplace(frame, scan, color, pixels);
+        JpegError error = DecodeJpegScan(frame, scan, bits, transform, rows ? &*rows : nullptr);
         if (error != JpegError::None) return {error};
         scanned = true;
         in.Seek(bits.EndOfData());
@@ -92,23 +94,26 @@ DecodeResult<JpegError> Decode(const uint8_t* data, size_t size, bool streamed, 
     if (!streamed) {
         ReservePixels(pixels, size_t(frame.width) * size_t(frame.height) * 4);
         pixels.resize(size_t(frame.width) * size_t(frame.height) * 4);
-        JpegRowConverter(frame, JpegFastestColor()).Convert(0, frame.height, pixels.data());
+        JpegRowConverter(frame, color).Convert(0, frame.height, pixels.data());
     }
     return {};
 }
 
 }  // namespace
 
-DecodeResult<JpegError> DecodeJpeg(const uint8_t* data, size_t size, ImageData& image) {
+DecodeResult<JpegError> DecodeJpeg(const uint8_t* data, size_t size, ImageData& image,
+                                   const JpegDecodeForms& forms) {
     image = ImageData();
+    const JpegTransform transform = forms.transform ? forms.transform : JpegFastestTransform();
+    const JpegColorForm& color = forms.color ? *forms.color : JpegFastestColor();
     JpegFrame frame;
     std::vector<uint8_t> pixels;
     bool replay = false;
-    DecodeResult<JpegError> result = Decode(data, size, true, frame, pixels, &replay);
+    DecodeResult<JpegError> result = Decode(data, size, transform, color, forms.rowByRow, frame, pixels, &replay);
     if (replay) {
         frame = JpegFrame();
         pixels.clear();
-        result = Decode(data, size, false, frame, pixels, &replay);
+        result = Decode(data, size, transform, color, false, frame, pixels, &replay);
     }
     if (!result.Ok()) return result;
     image.pixels = std::move(pixels);

@@ -46,7 +46,8 @@ long JpegCodedBlocks(const JpegFrame& frame, const JpegComponent& c) {
     return x * y;
 }
 
-JpegError DecodeJpegScan(JpegFrame& frame, const JpegScan& scan, JpegBitReader& bits, JpegRowSink* sink) {
+JpegError DecodeJpegScan(JpegFrame& frame, const JpegScan& scan, JpegBitReader& bits, JpegTransform transform,
+                         JpegRowSink* sink) {
     for (int index : scan.components) {
         frame.components[size_t(index)].predictor = 0;
         frame.components[size_t(index)].decoded = true;
@@ -58,7 +59,6 @@ JpegError DecodeJpegScan(JpegFrame& frame, const JpegScan& scan, JpegBitReader& 
     const long units = single ? JpegCodedBlocks(frame, first) : long(frame.mcusX) * frame.mcusY;
     const int unitsY = int(units / unitsX);
     alignas(32) int32_t coefficients[64] = {};
-    const JpegTransform transform = JpegFastestTransform();
 
     long untilRestart = frame.restartInterval;
     for (int uy = 0; uy < unitsY; ++uy) {

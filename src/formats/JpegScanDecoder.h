@@ -3,6 +3,7 @@
 
 #include "formats/JpegError.h"
 #include "formats/JpegFrame.h"
+#include "formats/JpegIdct.h"
 
 class JpegBitReader;
 
@@ -22,7 +23,9 @@ protected:
 // components holds each one's h x v blocks per MCU, in the scan's order.
 // Block row `by` of a component goes to row by % planeBlockRows of its
 // plane, so a plane may hold the whole component or one row of units.
-JpegError DecodeJpegScan(JpegFrame& frame, const JpegScan& scan, JpegBitReader& bits, JpegRowSink* sink);
+// `transform` is the form of the inverse transform to run.
+JpegError DecodeJpegScan(JpegFrame& frame, const JpegScan& scan, JpegBitReader& bits, JpegTransform transform,
+                         JpegRowSink* sink);
 
 // Blocks a component codes in a scan of its own; an interleaved scan codes
 // at least as many.

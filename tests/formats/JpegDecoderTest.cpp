@@ -173,6 +173,41 @@ TEST(JpegDecoder, ALaterScanOfEveryComponentReplacesTheFirst) {
     EXPECT_NE(other.pixels, expected.pixels);
 }
 
+// The fast way (the processor's vector forms, each MCU row converted as soon
+// as it is decoded) gives the very pixels of the plain way (the portable
+// forms, whole planes converted at the end), on pictures of every sampling,
+// odd sizes and restart layouts, and on the real files of assimp-testmodels.
+TEST(JpegDecoder, TheFastWayGivesThePlainWaysPixels) {
+    JpegTools tools;
+    if (!tools.Found()) GTEST_SKIP() << "cjpeg, djpeg or ImageMagick's convert is not installed";
+    TempFolder folder;
+    std::vector<std::vector<uint8_t>> files;
+    for (const char* options : {"-sample 1x1", "-sample 2x1", "-sample 2x2", "-sample 1x2", "-sample 4x1",
+                                "-sample 2x2 -restart 2", "-sample 2x1 -restart 3B", "-grayscale",
+                                "-quality 100 -sample 2x2", "-quality 5 -sample 1x1"}) {
+        for (const auto& size : {std::array<int, 2>{17, 9}, std::array<int, 2>{67, 35}, std::array<int, 2>{130, 66}}) {
+            const std::string file = folder.File("fast.jpg");
+            ASSERT_TRUE(tools.Make(folder, size[0], size[1], std::string("-baseline ") + options, file)) << options;
+            files.push_back(ReadBytes(file));
+        }
+    }
+    for (const auto& path : ThirdPartyFiles(".jpg")) files.push_back(ReadBytes(path));
+    JpegDecodeForms plain;
+    plain.transform = JpegInverseTransformPortable;
+    plain.color = &kJpegColorPortable;
+    plain.rowByRow = false;
+    int decoded = 0;
+    for (size_t i = 0; i < files.size(); ++i) {
+        ImageData fast, reference;
+        const auto fastResult = Decode(files[i], fast);
+        const auto plainResult = DecodeJpeg(files[i].data(), files[i].size(), reference, plain);
+        ASSERT_EQ(fastResult.error, plainResult.error) << "file " << i;
+        EXPECT_EQ(fast.pixels, reference.pixels) << "file " << i;
+        decoded += fastResult.Ok();
+    }
+    EXPECT_GT(decoded, 40);
+}
+
 TEST(JpegDecoder, EveryTruncationOfARealFileIsRefusedCleanly) {
     JpegTools tools;
     if (!tools.Found()) GTEST_SKIP() << "cjpeg, djpeg or ImageMagick's convert is not installed";
