@@ -101,8 +101,12 @@ DecodeResult<JpegError> Decode(const uint8_t* data, size_t size, JpegTransform t
 
 }  // namespace
 
-DecodeResult<JpegError> DecodeJpeg(const uint8_t* data, size_t size, ImageData& image,
-                                   const JpegDecodeForms& forms) {
+DecodeResult<JpegError> DecodeJpeg(const uint8_t* data, size_t size, ImageData& image) {
+    return DecodeJpegWith(data, size, image, JpegDecodeForms());
+}
+
+DecodeResult<JpegError> DecodeJpegWith(const uint8_t* data, size_t size, ImageData& image,
+                                       const JpegDecodeForms& forms) {
     image = ImageData();
     const JpegTransform transform = forms.transform ? forms.transform : JpegFastestTransform();
     const JpegColorForm& color = forms.color ? *forms.color : JpegFastestColor();

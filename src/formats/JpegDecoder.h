@@ -14,15 +14,16 @@
 // chroma is repeated over the pixels it covers. Progressive, lossless,
 // hierarchical and arithmetic-coded files are refused (the result's value is
 // their frame marker).
-//
-// `forms` picks how: by default the fastest forms of the transform and the
-// colour conversion, with each MCU row converted as soon as it is decoded;
-// tests ask for the plain ones to hold the fast ones to them. Every way
-// gives the very same pixels.
+DecodeResult<JpegError> DecodeJpeg(const uint8_t* data, size_t size, ImageData& image);
+
+// How the decode runs. DecodeJpeg takes the fastest forms of the transform
+// and the colour conversion, with each MCU row converted as soon as it is
+// decoded; tests ask for the plain ones to hold the fast ones to them. Every
+// way gives the very same pixels.
 struct JpegDecodeForms {
     JpegTransform transform = nullptr;     // null: JpegFastestTransform()
     const JpegColorForm* color = nullptr;  // null: JpegFastestColor()
     bool rowByRow = true;                  // false: whole planes, converted at the end
 };
-DecodeResult<JpegError> DecodeJpeg(const uint8_t* data, size_t size, ImageData& image,
-                                   const JpegDecodeForms& forms = {});
+DecodeResult<JpegError> DecodeJpegWith(const uint8_t* data, size_t size, ImageData& image,
+                                       const JpegDecodeForms& forms);

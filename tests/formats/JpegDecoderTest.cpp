@@ -200,7 +200,7 @@ TEST(JpegDecoder, TheFastWayGivesThePlainWaysPixels) {
     for (size_t i = 0; i < files.size(); ++i) {
         ImageData fast, reference;
         const auto fastResult = Decode(files[i], fast);
-        const auto plainResult = DecodeJpeg(files[i].data(), files[i].size(), reference, plain);
+        const auto plainResult = DecodeJpegWith(files[i].data(), files[i].size(), reference, plain);
         ASSERT_EQ(fastResult.error, plainResult.error) << "file " << i;
         EXPECT_EQ(fast.pixels, reference.pixels) << "file " << i;
         decoded += fastResult.Ok();
