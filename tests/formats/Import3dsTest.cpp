@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "ExternalTools.h"
+#include "PlainMeshMeasures.h"
 #include "TempFile.h"
 #include "ThreeDsWriter.h"
 
@@ -55,6 +57,26 @@ TEST(Import3ds, ObjectsWithFacesNormalsBoundsAndCounts) {
     ExpectVector({6, 6, 5}, model.boundsMax);
     ExpectVector({19.0f / 7, 20.0f / 7, 15.0f / 7}, model.center);
     EXPECT_GT(model.radius, 0.0f);
+}
+
+// On real files (Debian's assimp-testmodels): every object's normals and the
+// model's radius are exactly what the plain rule gives.
+TEST(Import3ds, RealFilesFollowThePlainMeasuresBitForBit) {
+    const std::vector<std::filesystem::path> files = ThirdPartyFiles(".3ds");
+    if (files.empty()) GTEST_SKIP() << "assimp-testmodels is not installed";
+    int loaded = 0;
+    for (const auto& path : files) {
+        SCOPED_TRACE(path.string());
+        const std::vector<uint8_t> bytes = ReadBytes(path);
+        ThreeDsLoader loader;
+        ModelData model;
+        if (Decode3ds(loader, bytes.data(), bytes.size(), 1, model) != ThreeDsStatus::Ok) continue;
+        ++loaded;
+        for (const SubObject& object : model.subObjects)
+            ASSERT_TRUE(SameVectors(object.normals, PlainVertexNormals(object.vertices, object.faces, true)));
+        EXPECT_TRUE(SameFloat(model.radius, PlainRadius(model)));
+    }
+    EXPECT_GE(loaded, 3);
 }
 
 TEST(Import3ds, SwapYZTurnsStoredZIntoUp) {
