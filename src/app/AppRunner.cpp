@@ -8,16 +8,10 @@
 
 #include "app/CApp.h"
 
-int RunApplication(int argc, char** argv, CApp* (*create)(const DemoOptions& options)) {
-    DemoOptions options;
-    std::string error;
-    if (!DemoOptions::Parse(argc, argv, options, error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
-        return 2;
-    }
-    // A start-up failure of SDL leaves nothing to run: say why and stop.
+int RunApplication(const std::function<CApp*()>& create) {
+    // A start-up failure leaves nothing to run: say why and stop.
     try {
-        std::unique_ptr<CApp> app(create(options));
+        std::unique_ptr<CApp> app(create());
         app->Init();
         app->Run();
         app->Exit();
@@ -29,4 +23,14 @@ int RunApplication(int argc, char** argv, CApp* (*create)(const DemoOptions& opt
     }
     SDL_Quit();
     return 0;
+}
+
+int RunApplication(int argc, char** argv, CApp* (*create)(const DemoOptions& options)) {
+    DemoOptions options;
+    std::string error;
+    if (!DemoOptions::Parse(argc, argv, options, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 2;
+    }
+    return RunApplication([&] { return create(options); });
 }

@@ -12,6 +12,7 @@
 #include "demodata/Palette.h"
 #include "demodata/SceneMeshes.h"
 #include "demodata/VaderFigure.h"
+#include "demodata/ViewerData.h"
 #include "demodata/XmlSampleModel.h"
 #include "formats/PngWriter.h"
 #include "writers/BmpWriter.h"
@@ -87,6 +88,11 @@ const std::vector<Entry>& Entries() {
         {"MousePointer.png", [](const std::string& p, const F&) { return WritePng(p, OverlayImages::MousePointer()); }},
         {"Logo/e3dlogo.png",
          [](const std::string& p, const F& f) { return WritePng(p, OverlayImages::Logo(f.sansBold, f.sans)); }},
+        // The model viewer's ground (its map found beside it) and the skin
+        // of a figure without one.
+        {"Viewer/ground.3DS", [](const std::string& p, const F&) { return Model3dsWriter::Write(p, ViewerData::Ground("ground.bmp")); }},
+        {"Viewer/ground.bmp", [](const std::string& p, const F&) { return BmpWriter::Write(p, ViewerData::GroundChecker()); }},
+        {"Viewer/plainSkin.bmp", [](const std::string& p, const F&) { return BmpWriter::Write(p, ViewerData::PlainSkin()); }},
         };
         AddGuiEntries(list);
         return list;
