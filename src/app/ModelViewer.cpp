@@ -35,6 +35,11 @@ const char* const kGroundFolder = "Data/Viewer/";
 const char* const kGroundFile = "Data/Viewer/ground.3DS";
 const char* const kPlainSkin = "Data/Viewer/plainSkin.bmp";
 
+// Each switch the user flips is named on the console too.
+void ReportSwitch(const char* name, bool on) {
+    std::printf("%s: %s\n", name, on ? "on" : "off");
+}
+
 std::string FileName(const std::string& path) {
     return std::filesystem::path(path).filename().string();
 }
@@ -58,6 +63,8 @@ void ModelViewer::Init() {
     gGraphicsCore->SetStencilShadows(!options.display.noShadows);
     LoadModel();
     SelectAnimation();
+    for (const std::string& line : summary.Lines()) std::printf("%s\n", line.c_str());
+    overlay.SetLines(summary.Lines());
     StageModel();
     light = new Light;
     gLightManager->Add(light);
@@ -101,8 +108,6 @@ void ModelViewer::LoadModel() {
         throw "HeronView: " + file + " holds no faces to show";
     }
     if (!skinNote.empty()) summary.AddNote(skinNote);
-    for (const std::string& line : summary.Lines()) std::printf("%s\n", line.c_str());
-    overlay.SetLines(summary.Lines());
     model->SetCastsShadow(true);
     model->SetAnimationSpeed(kKeyFramesPerSecond);
     gGameObjectManager->Add(model);
@@ -175,6 +180,7 @@ void ModelViewer::StepAnimation(int step) {
     if (count == 0) return;
     animation = ((animation + step) % count + count) % count;
     model->SetAnimation(animation);
+    std::printf("Playing: %s\n", ModelSummary::AnimationLabel(summary.Animations()[static_cast<size_t>(animation)]).c_str());
 }
 
 void ModelViewer::Run() {
@@ -233,12 +239,15 @@ bool ModelViewer::HandleKey(int key) {
         break;
     case SDLK_w:
         gGraphicsCore->SetWireframe(gGraphicsCore->wireframe == 1 ? 0 : 1);
+        ReportSwitch("Wireframe", gGraphicsCore->wireframe == 1);
         break;
     case SDLK_b:
         gGameObjectManager->SetShowBoundingBoxes(!gGameObjectManager->ShowBoundingBoxes());
+        ReportSwitch("Bounding boxes", gGameObjectManager->ShowBoundingBoxes());
         break;
     case SDLK_s:
         gGraphicsCore->SetStencilShadows(!gGraphicsCore->GetStencilShadows());
+        ReportSwitch("Shadows", gGraphicsCore->GetStencilShadows());
         break;
     default:
         break;

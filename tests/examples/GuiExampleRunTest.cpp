@@ -35,9 +35,6 @@ Pixel ReadPngPixel(const std::string& path, int x, int y) {
     return pixel;
 }
 
-std::vector<std::string> Output(const ProgramRun& run) {
-    return ReadLines(std::string(HERON_RUN_DIR) + "/" + run.outputPath);
-}
 }  // namespace
 
 TEST(GuiExampleRun, DrawsItsWindowAndEndsAfterTheGivenFrames) {
@@ -65,7 +62,7 @@ TEST(GuiExampleRun, ARealClickOnTheShadowSwitchTurnsShadowsOff) {
     ASSERT_GT(run.pid, 0);
     const std::string window =
         "timeout 30 xdotool search --sync --name 'Heron Engine - GUI Example'";
-    ASSERT_EQ(std::system((window + " > /dev/null").c_str()), 0) << "the example's window never appeared";
+    ASSERT_TRUE(FocusWindow("Heron Engine - GUI Example")) << "the example's window never appeared";
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     // The switch lies at (190, 42) in the window from (40, 40): 128 x 32.
     ASSERT_EQ(std::system((window + " mousemove --window %1 290 98").c_str()), 0);
