@@ -31,8 +31,8 @@ constexpr float kLightDistance = 2.2f * kModelSize;
 constexpr float kDegrees = 3.14159265f / 180.0f;
 // MD2 figures were made for ten key frames a second.
 constexpr float kKeyFramesPerSecond = 10.0f;
-const char* const kGroundFolder = "Data/Viewer/";
-const char* const kGroundFile = "Data/Viewer/ground.3DS";
+const char* const kGroundFolder = "Data/Ground/";
+const char* const kGroundFile = "Data/Ground/ground.3DS";
 const char* const kPlainSkin = "Data/Viewer/plainSkin.bmp";
 
 // Each switch the user flips is named on the console too.

@@ -2,8 +2,9 @@
 #include "writers/Model3dsWriter.h"
 #include "writers/RgbaImage.h"
 
-// What the model viewer adds to a user's model: the ground it stands on and
-// a plain skin for a figure that comes without one.
+// What the model viewer adds to a user's model: the ground it stands on
+// (the GUI example's floor too) and a plain skin for a figure that comes
+// without one.
 class ViewerData {
 public:
     // Cells of the ground grid along each side; per-vertex lighting needs
