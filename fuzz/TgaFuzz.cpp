@@ -6,7 +6,8 @@
 #include "formats/TgaReader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (size > (1u << 18)) return 0;
+    // Room for the largest real pictures among the seeds (768 KB).
+    if (size > (1u << 20)) return 0;
     TgaImage image;
     DecodeTga(data, size, image);
     return 0;

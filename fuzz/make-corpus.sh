@@ -31,3 +31,18 @@ cjpeg -baseline -sample 1x1 -restart 1B -outfile Jpeg/444-restart.jpg "$tmp/src.
 cjpeg -baseline -grayscale -outfile Jpeg/grey.jpg "$tmp/src.ppm"
 printf '0: 0 63 0 0;\n1 2: 0 63 0 0;\n' > "$tmp/scans"
 cjpeg -baseline -sample 2x1 -scans "$tmp/scans" -outfile Jpeg/two-scans.jpg "$tmp/src.ppm"
+
+# Base64 as the engine's encoder writes it (72 characters a line) and as mail
+# does (76 and CR LF), ending in no, one and two padding characters.
+mkdir -p Base64
+base64 -w 72 Md2/pyramid.md2 > Base64/model-72.b64
+base64 -w 76 Jpeg/grey.jpg | sed 's/$/\r/' > Base64/picture-76-crlf.b64
+head -c 100 Jpeg/420.jpg | base64 -w 0 > Base64/two-pads.b64
+
+# The sample model the demo data generator writes (a build's run folder has
+# it); the parser target's copy starts with its options byte (1: UTF-8).
+sample=../../build/run/Data/Models/xml/sample.xml
+if [ -f "$sample" ]; then
+  cp "$sample" XmlModel/sample.xml
+  { printf '\001'; cat "$sample"; } > XmlParser/sample.xml
+fi

@@ -9,6 +9,10 @@
 #include "app/CApp.h"
 
 int RunApplication(const std::function<CApp*()>& create) {
+    // Every finished line reaches the console or file at once, so none is
+    // lost whatever ends the program: an exit from a loader, an uncaught
+    // error, a signal, or a leak checker that ends it before stdio flushes.
+    std::setvbuf(stdout, nullptr, _IOLBF, BUFSIZ);
     // A start-up failure leaves nothing to run: say why and stop.
     try {
         std::unique_ptr<CApp> app(create());

@@ -22,5 +22,16 @@ std::string FormatDecodeMessage(const char* format, MessageArgs args, const std:
     if (length <= 0) return std::string();
     std::vector<char> text(static_cast<size_t>(length) + 1);
     print(text.data(), text.size());
-    return std::string(text.data(), static_cast<size_t>(length));
+    std::string line(text.data(), static_cast<size_t>(length));
+    // A user with many files must learn which one was refused: texts that do
+    // not take the path get it after their own words.
+    const bool namesPath = args == MessageArgs::Path || args == MessageArgs::PathValue;
+    return namesPath ? line : NameFileInMessage(line, path);
+}
+
+std::string NameFileInMessage(const std::string& line, const std::string& path) {
+    if (path.empty()) return line;
+    size_t end = line.size();
+    if (end > 0 && line[end - 1] == '\n') --end;
+    return line.substr(0, end) + " in \"" + path + "\"" + line.substr(end);
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "formats/DecodeMessage.h"
 #include "formats/FileData.h"
 #include "scene/MeshMeasures.h"
 
@@ -34,7 +35,9 @@ bool Import3ds(ThreeDsLoader& loader, ModelData& model, const std::string& path,
         return false;
     }
     ThreeDsStatus status = Decode3ds(loader, bytes.data(), bytes.size(), swapYZ, model);
-    if (loader.version > 3) std::printf("This 3DS file is over version 3 so it may load incorrectly\n");
+    if (loader.version > 3)
+        std::fputs(NameFileInMessage("This 3DS file is over version 3 so it may load incorrectly\n", path).c_str(),
+                   stdout);
     if (status != ThreeDsStatus::Ok) {
         std::printf(ThreeDsStatusMessage(status), path.c_str());
         std::printf("\n");

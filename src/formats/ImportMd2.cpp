@@ -58,9 +58,10 @@ Md2Status DecodeMd2(Md2Loader& loader, const uint8_t* data, size_t size, const c
         if (i == 0) FillFirstFrame(loader, frame);
     }
     if (!model.subObjects.empty()) {
-        const std::vector<Face>& faces = model.subObjects[0].faces;
+        // Every frame is shaded with frame 0's faces.
+        VertexNormalBuilder normals(model.subObjects[0].faces, static_cast<size_t>(h.numVertices), false);
         for (SubObject& frame : model.subObjects) {
-            ComputeVertexNormals(frame, faces, false);
+            normals.Build(frame.vertices, frame.normals);
             ComputeSubObjectBounds(frame);
         }
         model.indexCount = 3 * h.numTriangles;

@@ -1,5 +1,8 @@
 #include "formats/JpegColor.h"
 
+#include "formats/JpegColorPixels.h"
+#include "formats/JpegIdct.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -40,8 +43,8 @@ const ColourTables& Tables() {
     return tables;
 }
 
-// One pixel through the tables: the path for the ends of rows and for
-// machines without SSE2.
+// One pixel through the tables: the portable form, the path for the ends of
+// rows and for the odd chroma pair.
 inline void ConvertPixel(const ColourTables& t, int luma, int cb, int cr, uint8_t* rgba) {
     const int32_t greenSum = t.greenFromCb[cb] + t.greenFromCr[cr];
     const int32_t green = greenSum / 100000;
@@ -58,23 +61,25 @@ inline void ConvertPixel(const ColourTables& t, int luma, int cb, int cr, uint8_
     rgba[3] = 255;
 }
 
+void FullChromaPortable(const uint8_t* y, const uint8_t* cb, const uint8_t* cr, uint8_t* rgba, int width) {
+    JpegConvertPixels(y, cb, cr, rgba, 0, width, 0);
+}
+
+void HalfWidthPortable(const uint8_t* y, const uint8_t* cb, const uint8_t* cr, uint8_t* rgba, int width) {
+    JpegConvertPixels(y, cb, cr, rgba, 0, width, 1);
+}
+
+void HalfWidthTwoRowsPortable(const uint8_t* y0, const uint8_t* y1, const uint8_t* cb, const uint8_t* cr,
+                              uint8_t* rgba0, uint8_t* rgba1, int width) {
+    JpegConvertPixels(y0, cb, cr, rgba0, 0, width, 1);
+    JpegConvertPixels(y1, cb, cr, rgba1, 0, width, 1);
+}
+
+void GreyPortable(const uint8_t* y, uint8_t* rgba, int width) { JpegGreyPixels(y, rgba, 0, width); }
+
 #if defined(__SSE2__)
 
-// The same floors in fixed point, sixteen pixels at a time. The constants
-// were chosen so that, over every Cb' and Cr' in -128..127, each floor comes
-// out exactly as the tables give it (the colour test checks all inputs):
-//   floor(1.402 Cr')  = Cr' + (Cr' x 26346) >> 16
-//   floor(1.772 Cb')  = 2 Cb' + (Cb' x -14940) >> 16
-//   green fraction    = (Cb' x -360857 + Cr' x -748830 + 16) >> 20
-// The green products need more than 16 bits, so each constant is split into
-// a high part times 32 and a low part, and _mm_madd_epi16 sums the Cb', Cr'
-// pairs of both. The one Cb', Cr' pair whose green fraction is a whole number
-// that the formula may round below (-100, 100) is patched afterwards.
-constexpr int kRedFraction = 26346, kBlueFraction = -14940;
-constexpr int kGreenCbHigh = -11277, kGreenCbLow = 7;   // -360857 = -11277 x 32 + 7
-constexpr int kGreenCrHigh = -23401, kGreenCrLow = 2;   // -748830 = -23401 x 32 + 2
-constexpr int kGreenRound = 16, kGreenShift = 20;
-constexpr uint8_t kOddCb = 28, kOddCr = 228;
+using namespace jpegfixed;
 
 // A Cb' factor and a Cr' factor for each of four interleaved pairs.
 inline __m128i PairFactors(int16_t cb, int16_t cr) { return _mm_set_epi16(cr, cb, cr, cb, cr, cb, cr, cb); }
@@ -87,20 +92,29 @@ inline __m128i GreenFraction(__m128i pairs) {
     return _mm_srai_epi32(sum, kGreenShift);
 }
 
-// Red, green and blue of eight pixels as 16-bit values, not yet clamped.
-struct EightPixels {
+// What eight chroma samples add to the luma of their pixels, as 16-bit
+// values: R = Y + red, G = Y + green, B = Y + blue before clamping.
+struct ChromaTerms {
     __m128i red, green, blue;
 };
 
-inline EightPixels ConvertEight(__m128i luma, __m128i cb, __m128i cr) {
+inline ChromaTerms TermsOf(__m128i cb, __m128i cr) {
     const __m128i half = _mm_set1_epi16(128);
     const __m128i kb = _mm_sub_epi16(cb, half), kr = _mm_sub_epi16(cr, half);
-    const __m128i red = _mm_add_epi16(_mm_add_epi16(luma, kr), _mm_mulhi_epi16(kr, _mm_set1_epi16(kRedFraction)));
-    const __m128i blue = _mm_add_epi16(_mm_add_epi16(luma, _mm_add_epi16(kb, kb)),
-                                       _mm_mulhi_epi16(kb, _mm_set1_epi16(kBlueFraction)));
+    const __m128i red = _mm_add_epi16(kr, _mm_mulhi_epi16(kr, _mm_set1_epi16(kRedFraction)));
+    const __m128i blue = _mm_add_epi16(_mm_add_epi16(kb, kb), _mm_mulhi_epi16(kb, _mm_set1_epi16(kBlueFraction)));
     const __m128i green = _mm_packs_epi32(GreenFraction(_mm_unpacklo_epi16(kb, kr)),
                                           GreenFraction(_mm_unpackhi_epi16(kb, kr)));
-    return {red, _mm_add_epi16(luma, green), blue};
+    return {red, green, blue};
+}
+
+// Each term twice, for chroma at half the width: the terms of pixels 0..7
+// and of pixels 8..15.
+inline void Doubled(const ChromaTerms& t, ChromaTerms& low, ChromaTerms& high) {
+    low = {_mm_unpacklo_epi16(t.red, t.red), _mm_unpacklo_epi16(t.green, t.green),
+           _mm_unpacklo_epi16(t.blue, t.blue)};
+    high = {_mm_unpackhi_epi16(t.red, t.red), _mm_unpackhi_epi16(t.green, t.green),
+            _mm_unpackhi_epi16(t.blue, t.blue)};
 }
 
 // Interleaves sixteen pixels of R, G, B bytes with alpha 255 into 64 bytes.
@@ -115,44 +129,102 @@ inline void StoreRgba(__m128i red, __m128i green, __m128i blue, uint8_t* rgba) {
     _mm_storeu_si128(out + 3, _mm_unpackhi_epi16(rgHigh, baHigh));
 }
 
-// Chroma for sixteen pixels: sixteen samples, or eight each repeated twice
-// for chroma at half the width.
-template <bool kHalfChroma>
-inline __m128i LoadChroma(const uint8_t* samples) {
-    if (!kHalfChroma) return _mm_loadu_si128(reinterpret_cast<const __m128i*>(samples));
-    const __m128i eight = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(samples));
-    return _mm_unpacklo_epi8(eight, eight);
-}
-
-template <bool kHalfChroma>
-inline void ConvertSixteen(const uint8_t* y, const uint8_t* cb, const uint8_t* cr, uint8_t* rgba) {
+// Sixteen pixels of luma plus the terms of pixels 0..7 and 8..15. The
+// saturating packs clamp to 0..255 as the formula does.
+inline void StoreSixteen(const uint8_t* y, const ChromaTerms& low, const ChromaTerms& high, uint8_t* rgba) {
     const __m128i zero = _mm_setzero_si128();
     const __m128i luma = _mm_loadu_si128(reinterpret_cast<const __m128i*>(y));
-    const __m128i cbBytes = LoadChroma<kHalfChroma>(cb);
-    const __m128i crBytes = LoadChroma<kHalfChroma>(cr);
-    const EightPixels low = ConvertEight(_mm_unpacklo_epi8(luma, zero), _mm_unpacklo_epi8(cbBytes, zero),
-                                         _mm_unpacklo_epi8(crBytes, zero));
-    const EightPixels high = ConvertEight(_mm_unpackhi_epi8(luma, zero), _mm_unpackhi_epi8(cbBytes, zero),
-                                          _mm_unpackhi_epi8(crBytes, zero));
-    // The saturating packs clamp to 0..255 as the formula does.
-    StoreRgba(_mm_packus_epi16(low.red, high.red), _mm_packus_epi16(low.green, high.green),
-              _mm_packus_epi16(low.blue, high.blue), rgba);
+    const __m128i lumaLow = _mm_unpacklo_epi8(luma, zero), lumaHigh = _mm_unpackhi_epi8(luma, zero);
+    const auto channel = [&](__m128i termLow, __m128i termHigh) {
+        return _mm_packus_epi16(_mm_add_epi16(lumaLow, termLow), _mm_add_epi16(lumaHigh, termHigh));
+    };
+    StoreRgba(channel(low.red, high.red), channel(low.green, high.green), channel(low.blue, high.blue), rgba);
+}
 
-    // Pixels with the one pair the fixed point cannot follow take the
-    // table path instead.
-    const __m128i odd = _mm_and_si128(_mm_cmpeq_epi8(cbBytes, _mm_set1_epi8(char(kOddCb))),
-                                      _mm_cmpeq_epi8(crBytes, _mm_set1_epi8(char(kOddCr))));
-    if (int lanes = _mm_movemask_epi8(odd)) {
-        for (int i = 0; i < 16; ++i, lanes >>= 1) {
-            const int c = kHalfChroma ? i / 2 : i;
-            if (lanes & 1) ConvertPixel(Tables(), y[i], cb[c], cr[c], rgba + 4 * i);
-        }
+// Lanes of the chroma pair the fixed point cannot follow, one bit per
+// sample; those pixels take the table path instead.
+inline int OddLanes(__m128i cbBytes, __m128i crBytes) {
+    return _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(cbBytes, _mm_set1_epi8(char(kOddCb))),
+                                           _mm_cmpeq_epi8(crBytes, _mm_set1_epi8(char(kOddCr)))));
+}
+
+void FullChromaSse2(const uint8_t* y, const uint8_t* cb, const uint8_t* cr, uint8_t* rgba, int width) {
+    int x = 0;
+    for (; x + 16 <= width; x += 16) {
+        const __m128i cbBytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cb + x));
+        const __m128i crBytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cr + x));
+        const __m128i zero = _mm_setzero_si128();
+        const ChromaTerms low = TermsOf(_mm_unpacklo_epi8(cbBytes, zero), _mm_unpacklo_epi8(crBytes, zero));
+        const ChromaTerms high = TermsOf(_mm_unpackhi_epi8(cbBytes, zero), _mm_unpackhi_epi8(crBytes, zero));
+        StoreSixteen(y + x, low, high, rgba + 4 * x);
+        if (const int odd = OddLanes(cbBytes, crBytes))
+            JpegPatchOddPixels(odd, y + x, cb + x, cr + x, rgba + 4 * x, 16, 0);
     }
+    JpegConvertPixels(y, cb, cr, rgba, x, width, 0);
+}
+
+// Sixteen pixels of each of `rows` rows over eight chroma samples.
+template <int kRows>
+inline void HalfWidthSixteen(const uint8_t* const y[], const uint8_t* cb, const uint8_t* cr, uint8_t* const rgba[],
+                             int x) {
+    const __m128i cbBytes = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(cb + x / 2));
+    const __m128i crBytes = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(cr + x / 2));
+    const __m128i zero = _mm_setzero_si128();
+    ChromaTerms low, high;
+    Doubled(TermsOf(_mm_unpacklo_epi8(cbBytes, zero), _mm_unpacklo_epi8(crBytes, zero)), low, high);
+    for (int r = 0; r < kRows; ++r) StoreSixteen(y[r] + x, low, high, rgba[r] + 4 * x);
+    if (const int odd = OddLanes(cbBytes, crBytes) & 0xFF)
+        for (int r = 0; r < kRows; ++r) JpegPatchOddPixels(odd, y[r] + x, cb + x / 2, cr + x / 2, rgba[r] + 4 * x, 16, 1);
+}
+
+void HalfWidthSse2(const uint8_t* y, const uint8_t* cb, const uint8_t* cr, uint8_t* rgba, int width) {
+    int x = 0;
+    for (; x + 16 <= width; x += 16) HalfWidthSixteen<1>(&y, cb, cr, &rgba, x);
+    JpegConvertPixels(y, cb, cr, rgba, x, width, 1);
+}
+
+void HalfWidthTwoRowsSse2(const uint8_t* y0, const uint8_t* y1, const uint8_t* cb, const uint8_t* cr,
+                          uint8_t* rgba0, uint8_t* rgba1, int width) {
+    const uint8_t* const y[2] = {y0, y1};
+    uint8_t* const rgba[2] = {rgba0, rgba1};
+    int x = 0;
+    for (; x + 16 <= width; x += 16) HalfWidthSixteen<2>(y, cb, cr, rgba, x);
+    JpegConvertPixels(y0, cb, cr, rgba0, x, width, 1);
+    JpegConvertPixels(y1, cb, cr, rgba1, x, width, 1);
+}
+
+void GreySse2(const uint8_t* y, uint8_t* rgba, int width) {
+    int x = 0;
+    for (; x + 16 <= width; x += 16) {
+        const __m128i luma = _mm_loadu_si128(reinterpret_cast<const __m128i*>(y + x));
+        StoreRgba(luma, luma, luma, rgba + 4 * x);
+    }
+    JpegGreyPixels(y, rgba, x, width);
 }
 
 #endif
 
 }  // namespace
+
+void JpegConvertPixels(const uint8_t* y, const uint8_t* cb, const uint8_t* cr, uint8_t* rgba, int from, int to,
+                       int shift) {
+    const ColourTables& t = Tables();
+    for (int x = from; x < to; ++x) ConvertPixel(t, y[x], cb[x >> shift], cr[x >> shift], rgba + 4 * x);
+}
+
+void JpegGreyPixels(const uint8_t* y, uint8_t* rgba, int from, int to) {
+    for (int x = from; x < to; ++x) {
+        uint8_t* pixel = rgba + 4 * x;
+        pixel[0] = pixel[1] = pixel[2] = y[x];
+        pixel[3] = 255;
+    }
+}
+
+void JpegPatchOddPixels(int lanes, const uint8_t* y, const uint8_t* cb, const uint8_t* cr, uint8_t* rgba, int count,
+                        int shift) {
+    for (int i = 0; i < count; ++i)
+        if (lanes >> (i >> shift) & 1) ConvertPixel(Tables(), y[i], cb[i >> shift], cr[i >> shift], rgba + 4 * i);
+}
 
 void YCbCrToRgbFormula(int y, int cb, int cr, uint8_t rgb[3]) {
     const double cbp = cb - 128, crp = cr - 128;
@@ -164,35 +236,19 @@ void YCbCrToRgbFormula(int y, int cb, int cr, uint8_t rgb[3]) {
     rgb[2] = ClampSample(int(b));
 }
 
-void YCbCrRowToRgba(const uint8_t* y, const uint8_t* cb, const uint8_t* cr, uint8_t* rgba, int width) {
-    int x = 0;
+const JpegColorForm kJpegColorPortable = {FullChromaPortable, HalfWidthPortable, HalfWidthTwoRowsPortable,
+                                          GreyPortable};
 #if defined(__SSE2__)
-    for (; x + 16 <= width; x += 16) ConvertSixteen<false>(y + x, cb + x, cr + x, rgba + 4 * x);
+const JpegColorForm kJpegColorSse2 = {FullChromaSse2, HalfWidthSse2, HalfWidthTwoRowsSse2, GreySse2};
 #endif
-    const ColourTables& t = Tables();
-    for (; x < width; ++x) ConvertPixel(t, y[x], cb[x], cr[x], rgba + 4 * x);
-}
 
-void YCbCrHalfChromaRowToRgba(const uint8_t* y, const uint8_t* cb, const uint8_t* cr, uint8_t* rgba, int width) {
-    int x = 0;
-#if defined(__SSE2__)
-    for (; x + 16 <= width; x += 16) ConvertSixteen<true>(y + x, cb + x / 2, cr + x / 2, rgba + 4 * x);
+const JpegColorForm& JpegFastestColor() {
+#if defined(__x86_64__)
+    if (JpegHasAvx2()) return kJpegColorAvx2;
 #endif
-    const ColourTables& t = Tables();
-    for (; x < width; ++x) ConvertPixel(t, y[x], cb[x / 2], cr[x / 2], rgba + 4 * x);
-}
-
-void GreyRowToRgba(const uint8_t* y, uint8_t* rgba, int width) {
-    int x = 0;
 #if defined(__SSE2__)
-    for (; x + 16 <= width; x += 16) {
-        const __m128i luma = _mm_loadu_si128(reinterpret_cast<const __m128i*>(y + x));
-        StoreRgba(luma, luma, luma, rgba + 4 * x);
-    }
+    return kJpegColorSse2;
+#else
+    return kJpegColorPortable;
 #endif
-    for (; x < width; ++x) {
-        uint8_t* pixel = rgba + 4 * x;
-        pixel[0] = pixel[1] = pixel[2] = y[x];
-        pixel[3] = 255;
-    }
 }

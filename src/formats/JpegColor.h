@@ -8,14 +8,33 @@
 // B = Y + 1.772 Cb', each cut toward zero and clamped to 0..255.
 void YCbCrToRgbFormula(int y, int cb, int cr, uint8_t rgb[3]);
 
-// One row in integer arithmetic that gives exactly the formula's results (a
-// test compares them over every input): fixed point sixteen pixels at a time
-// where SSE2 is there, tables for the rest.
-void YCbCrRowToRgba(const uint8_t* y, const uint8_t* cb, const uint8_t* cr, uint8_t* rgba, int width);
+// One way of converting rows, in integer arithmetic that gives exactly the
+// formula's results (tests compare them over every input). Subsampled chroma
+// is repeated over the pixels it covers, so the chroma terms are worked out
+// once per chroma sample.
+struct JpegColorForm {
+    // Full chroma.
+    void (*fullChroma)(const uint8_t* y, const uint8_t* cb, const uint8_t* cr, uint8_t* rgba, int width);
+    // Chroma at half the width: pixel x takes chroma sample x / 2.
+    void (*halfWidth)(const uint8_t* y, const uint8_t* cb, const uint8_t* cr, uint8_t* rgba, int width);
+    // Two rows of luma over one row of chroma at half the width, as 4:2:0
+    // pictures have them: one chroma sample serves four pixels.
+    void (*halfWidthTwoRows)(const uint8_t* y0, const uint8_t* y1, const uint8_t* cb, const uint8_t* cr,
+                             uint8_t* rgba0, uint8_t* rgba1, int width);
+    // R = G = B = Y.
+    void (*grey)(const uint8_t* y, uint8_t* rgba, int width);
+};
 
-// The same with chroma at half the width (2:1 horizontal subsampling): pixel
-// x takes Cb and Cr sample x / 2, so the upsampling costs nothing extra.
-void YCbCrHalfChromaRowToRgba(const uint8_t* y, const uint8_t* cb, const uint8_t* cr, uint8_t* rgba, int width);
+// The fastest form this processor runs.
+const JpegColorForm& JpegFastestColor();
 
-// A grey row: R = G = B = Y.
-void GreyRowToRgba(const uint8_t* y, uint8_t* rgba, int width);
+// Tables, one pixel at a time: what machines without SSE2 run.
+extern const JpegColorForm kJpegColorPortable;
+#if defined(__SSE2__)
+// Sixteen pixels a step: the x86-64 baseline.
+extern const JpegColorForm kJpegColorSse2;
+#endif
+#if defined(__x86_64__)
+// Thirty-two pixels a step; only on processors with AVX2 (JpegHasAvx2).
+extern const JpegColorForm kJpegColorAvx2;
+#endif

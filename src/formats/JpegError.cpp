@@ -7,3 +7,10 @@ const char* JpegErrorText(JpegError error) {
 #undef HERON_JPEG_ERROR_TEXT
     return "";
 }
+
+std::string JpegMessage(DecodeResult<JpegError> result, const std::string& path) {
+    if (result.Ok()) return std::string();
+    // The same words as the other image readers for a file that is not there.
+    if (result.error == JpegError::CannotOpen) return "error: couldn't open \"" + path + "\"!\n";
+    return "error: couldn't decode \"" + path + "\": " + JpegErrorText(result.error) + "\n";
+}

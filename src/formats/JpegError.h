@@ -1,10 +1,14 @@
 #pragma once
+#include <string>
 
-// Why the baseline JPEG decoder refused a file. The engine prints nothing for
-// these (a failed JPEG only yields no texture); the texts serve tests and
-// tools.
+#include "formats/DecodeMessage.h"
+
+// Why the baseline JPEG decoder refused a file (CannotOpen: the texture load
+// could not read it). The texture load prints the reason after the file's
+// name.
 #define HERON_JPEG_ERRORS(X)                                                        \
     X(None, "no error")                                                             \
+    X(CannotOpen, "the file cannot be read")                                        \
     X(NotJpeg, "a marker was expected")                                             \
     X(Unsupported, "not a baseline file: progressive, lossless, hierarchical or arithmetic") \
     X(NoFrame, "no frame header before the scan, or the image ends before a scan")  \
@@ -22,3 +26,7 @@ enum class JpegError { HERON_JPEG_ERRORS(HERON_JPEG_ERROR_CODE) };
 #undef HERON_JPEG_ERROR_CODE
 
 const char* JpegErrorText(JpegError error);
+
+// The line printed for a refused JPEG texture, end of line included: the
+// file and the reason.
+std::string JpegMessage(DecodeResult<JpegError> result, const std::string& path);

@@ -6,7 +6,7 @@
 #include "formats/JpegHuffmanTable.h"
 
 // One component of the frame and the plane its blocks decode into. The
-// plane covers whole MCUs, so edge blocks never need clipping.
+// plane is as wide as whole MCUs, so edge blocks never need clipping.
 struct JpegComponent {
     int id = 0;
     int h = 1, v = 1;          // sampling factors, 1 to 4
@@ -15,6 +15,10 @@ struct JpegComponent {
     int32_t predictor = 0;
     bool decoded = false;      // appeared in a scan
     int stride = 0;            // plane width in samples
+    // Rows of blocks the plane holds: all of the component's, or one row of
+    // units when rows are converted as they are decoded. Block row `by` is
+    // plane row by % planeBlockRows.
+    int planeBlockRows = 0;
     // Allocated when the first scan starts and not cleared: the scans write
     // every sample the colour conversion reads before it runs.
     std::unique_ptr<uint8_t[]> plane;

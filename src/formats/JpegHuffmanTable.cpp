@@ -24,11 +24,14 @@ bool JpegHuffmanTable::Build(const uint8_t counts[16], const uint8_t* symbols) {
                 const int run = symbols_[index] >> 4, size = symbols_[index] & 15;
                 for (int fill = 0; fill < (1 << shift); ++fill) {
                     fast_[(code << shift) | fill] = uint16_t(length << 8 | symbols_[index]);
-                    if (size == 0 || size > shift) continue;
-                    // The coefficient bits are the top `size` bits of the fill.
+                    if (size > shift) continue;
+                    // The coefficient bits are the top `size` bits of the
+                    // fill; a symbol without them (sixteen zeros) sets a zero.
                     const int32_t value = JpegBitReader::Extend(fill >> (shift - size), size);
-                    fastCoefficient_[(code << shift) | fill] =
-                        JpegFastCoefficient{int16_t(value), uint8_t(run), uint8_t(length + size)};
+                    const bool endOfBlock = symbols_[index] == 0;
+                    fastCoefficient_[(code << shift) | fill] = JpegFastCoefficient{
+                        int16_t(value), endOfBlock ? JpegFastCoefficient::kEndOfBlock : uint8_t(run),
+                        uint8_t(length + size)};
                 }
             }
         }
@@ -39,19 +42,25 @@ bool JpegHuffmanTable::Build(const uint8_t counts[16], const uint8_t* symbols) {
     return true;
 }
 
-int JpegHuffmanTable::Decode(JpegBitReader& bits) const {
-    const uint32_t peek = bits.Peek16();
-    const int fast = fast_[peek >> (16 - kFastBits)];
+int JpegHuffmanTable::Lookup(uint32_t peek16, int* length) const {
+    const int fast = fast_[peek16 >> (16 - kFastBits)];
     if (fast) {
-        bits.Consume(fast >> 8);
+        *length = fast >> 8;
         return fast & 0xFF;
     }
-    for (int length = kFastBits + 1; length <= 16; ++length) {
-        const int32_t code = int32_t(peek >> (16 - length));
-        if (code <= maxCode_[length]) {
-            bits.Consume(length);
-            return symbols_[code + offset_[length]];
+    for (int n = kFastBits + 1; n <= 16; ++n) {
+        const int32_t code = int32_t(peek16 >> (16 - n));
+        if (code <= maxCode_[n]) {
+            *length = n;
+            return symbols_[code + offset_[n]];
         }
     }
     return -1;
+}
+
+int JpegHuffmanTable::Decode(JpegBitReader& bits) const {
+    int length = 0;
+    const int symbol = Lookup(bits.Peek16(), &length);
+    if (symbol >= 0) bits.Consume(length);
+    return symbol;
 }

@@ -5,8 +5,12 @@ class JpegBitReader;
 
 // An AC code of a few bits together with the coefficient bits after it.
 struct JpegFastCoefficient {
+    // `run` of the end-of-block code: larger than any run, so that a run
+    // check past the last coefficient catches it too.
+    static constexpr uint8_t kEndOfBlock = 64;
+
     int16_t value;   // the coefficient
-    uint8_t run;     // zeros before it
+    uint8_t run;     // zeros before it, or kEndOfBlock
     uint8_t length;  // bits of code and value; 0 when the pair does not fit
 };
 
@@ -26,16 +30,20 @@ public:
 
     // The next symbol, or -1 when the bits match no code.
     int Decode(JpegBitReader& bits) const;
+    // The symbol of the code at the front of 16 peeked bits, and the code's
+    // length in *length; -1 when the bits match no code.
+    int Lookup(uint32_t peek16, int* length) const;
 
     // Length of the code at the front of 16 peeked bits (0 when longer than
     // kFastBits) and its symbol.
     int FastLength(uint32_t peek16) const { return fast_[peek16 >> (16 - kFastBits)] >> 8; }
     int FastSymbol(uint32_t peek16) const { return fast_[peek16 >> (16 - kFastBits)] & 0xFF; }
 
-    // For AC codes: the run, value and total length of a code and its
-    // coefficient bits when together they fit in kFastBits, so that a
-    // typical coefficient takes one look-up. Length 0 otherwise, and for the
-    // symbols without a value (end of block, sixteen zeros).
+    // The run, value and total length of a code and its coefficient bits
+    // when together they fit in kFastBits, so that a typical coefficient
+    // takes one look-up; the end-of-block code when it fits. Length 0
+    // otherwise. For a DC table the value is the difference its code and
+    // bits give.
     JpegFastCoefficient FastCoefficient(uint32_t peek16) const {
         return fastCoefficient_[peek16 >> (16 - kFastBits)];
     }

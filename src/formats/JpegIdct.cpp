@@ -1,5 +1,7 @@
 #include "formats/JpegIdct.h"
 
+#include "formats/JpegIdctButterfly.h"
+
 #include <algorithm>
 #include <cstring>
 #include <utility>
@@ -9,93 +11,6 @@
 #endif
 
 namespace {
-
-// AAN scale factors: s[0] = 1, s[k] = cos(k pi / 16) sqrt(2).
-constexpr float kScale[8] = {1.0f, 1.3870399f, 1.3065630f, 1.1758755f, 1.0f, 0.7856950f, 0.5411961f, 0.2758994f};
-
-// One 1-D AAN inverse transform over several lines at once: x[k] holds input
-// k of every line, one line per lane. Vector lanes do the same IEEE
-// operations as one float each, so every form gives the values of the
-// scalar algorithm.
-template <typename Lanes>
-inline __attribute__((always_inline)) void Butterfly(Lanes x[8]) {
-    // Phase 1, even part: inputs 0, 2, 4, 6.
-    const Lanes t10 = x[0] + x[4];
-    const Lanes t11 = x[0] - x[4];
-    const Lanes t13 = x[2] + x[6];
-    const Lanes t12 = (x[2] - x[6]) * 1.414213562f - t13;  // 2 c4
-    const Lanes e0 = t10 + t13, e3 = t10 - t13, e1 = t11 + t12, e2 = t11 - t12;
-
-    // Phase 2, odd part: inputs 1, 3, 5, 7.
-    const Lanes z13 = x[5] + x[3];
-    const Lanes z10 = x[5] - x[3];
-    const Lanes z11 = x[1] + x[7];
-    const Lanes z12 = x[1] - x[7];
-    const Lanes o7 = z11 + z13;
-    const Lanes u11 = (z11 - z13) * 1.414213562f;  // 2 c4
-    const Lanes z5 = (z10 + z12) * 1.847759065f;   // 2 c2
-    const Lanes u10 = 1.0823922f * z12 - z5;       // 2 (c2 - c6)
-    const Lanes u12 = z5 - 2.61312593f * z10;      // 2 (c2 + c6)
-    const Lanes o6 = u12 - o7;
-    const Lanes o5 = u11 - o6;
-    const Lanes o4 = u10 + o5;
-
-    // Phase 3: outputs.
-    x[0] = e0 + o7;
-    x[7] = e0 - o7;
-    x[1] = e1 + o6;
-    x[6] = e1 - o6;
-    x[2] = e2 + o5;
-    x[5] = e2 - o5;
-    x[4] = e3 + o4;
-    x[3] = e3 - o4;
-}
-
-// The butterfly when inputs 4..7 are zero, as in most blocks of smooth
-// pictures: the same operations with the zero terms left out. x + 0, x - 0
-// and 0 - x are exact, and so are sign changes of a product, so the outputs
-// are the very same floats (at most the sign of a zero differs, which no
-// later step can see).
-template <typename Lanes>
-inline __attribute__((always_inline)) void ButterflyLowInputs(Lanes x[8]) {
-    // Phase 1, even part: t10 = t11 = x0, t13 = x2.
-    const Lanes t12 = x[2] * 1.414213562f - x[2];
-    const Lanes e0 = x[0] + x[2], e3 = x[0] - x[2], e1 = x[0] + t12, e2 = x[0] - t12;
-
-    // Phase 2, odd part: z13 = x3, z10 = -x3, z11 = z12 = x1.
-    const Lanes o7 = x[1] + x[3];
-    const Lanes u11 = (x[1] - x[3]) * 1.414213562f;
-    const Lanes z5 = (x[1] - x[3]) * 1.847759065f;
-    const Lanes u10 = 1.0823922f * x[1] - z5;
-    const Lanes u12 = z5 + 2.61312593f * x[3];
-    const Lanes o6 = u12 - o7;
-    const Lanes o5 = u11 - o6;
-    const Lanes o4 = u10 + o5;
-
-    // Phase 3: outputs.
-    x[0] = e0 + o7;
-    x[7] = e0 - o7;
-    x[1] = e1 + o6;
-    x[6] = e1 - o6;
-    x[2] = e2 + o5;
-    x[5] = e2 - o5;
-    x[4] = e3 + o4;
-    x[3] = e3 - o4;
-}
-
-// The value cut toward zero. Values far outside the sample range are clamped
-// first (they end at 0 or 255 all the same), so the conversion cannot overflow.
-inline int32_t ToWhole(float v) { return int32_t(std::clamp(v, -65536.0f, 65536.0f)); }
-
-// (value cut toward zero) >> 3, + 128, clamped to a sample.
-inline uint8_t ToSample(int32_t v) { return uint8_t(std::clamp((v >> 3) + 128, 0, 255)); }
-
-// A block with only its DC term: every stage passes it through unchanged
-// (the other inputs are zero), so all 64 samples equal it exactly.
-inline void StoreFlat(int32_t dc, uint8_t* out, int stride) {
-    const uint8_t sample = ToSample(ToWhole(float(dc)));
-    for (int i = 0; i < 8; ++i, out += stride) std::memset(out, sample, 8);
-}
 
 #if defined(__SSE2__)
 
@@ -168,11 +83,11 @@ template <bool kRightZero, bool kLowerZero>
 void TransformSse2(const int32_t coefficients[64], uint8_t* out, int stride) {
     // Rows as two halves of four floats, scaled as (coefficient x s[i]) x s[j]
     // like the scalar form.
-    const __m128 scaleLeft = _mm_loadu_ps(kScale), scaleRight = _mm_loadu_ps(kScale + 4);
+    const __m128 scaleLeft = _mm_loadu_ps(kJpegScale), scaleRight = _mm_loadu_ps(kJpegScale + 4);
     __m128 left[8], right[8];
 #pragma GCC unroll 8
     for (int i = 0; i < (kLowerZero ? 4 : 8); ++i) {
-        const __m128 rowScale = _mm_set1_ps(kScale[i]);
+        const __m128 rowScale = _mm_set1_ps(kJpegScale[i]);
         const __m128i* row = reinterpret_cast<const __m128i*>(coefficients + 8 * i);
         left[i] = _mm_mul_ps(_mm_mul_ps(_mm_cvtepi32_ps(_mm_loadu_si128(row)), rowScale), scaleLeft);
         if constexpr (!kRightZero)
@@ -181,26 +96,26 @@ void TransformSse2(const int32_t coefficients[64], uint8_t* out, int stride) {
 
     // Columns: each vector holds one row, so the butterfly runs down them.
     if constexpr (kLowerZero) {
-        ButterflyLowInputs(left);
-        if constexpr (!kRightZero) ButterflyLowInputs(right);
+        JpegButterflyLowInputs(left);
+        if constexpr (!kRightZero) JpegButterflyLowInputs(right);
     } else {
-        Butterfly(left);
-        if constexpr (!kRightZero) Butterfly(right);
+        JpegButterfly(left);
+        if constexpr (!kRightZero) JpegButterfly(right);
     }
     // Rows: after the transpose each vector holds one column, and columns
     // 4..7 are zero when they were so at the start.
     Transpose<kRightZero>(left, right);
     if constexpr (kRightZero) {
-        ButterflyLowInputs(left);
-        ButterflyLowInputs(right);
+        JpegButterflyLowInputs(left);
+        JpegButterflyLowInputs(right);
     } else {
-        Butterfly(left);
-        Butterfly(right);
+        JpegButterfly(left);
+        JpegButterfly(right);
     }
     StoreColumns(left, right, out, stride);
 }
 
-void TransformSse2(const int32_t coefficients[64], uint8_t* out, int stride) {
+void TransformSse2Any(const int32_t coefficients[64], uint8_t* out, int stride) {
     // Most blocks have their right half or their lower half all zero.
     const __m128i* rows = reinterpret_cast<const __m128i*>(coefficients);
     __m128i rightBits = _mm_setzero_si128(), lowerBits = _mm_setzero_si128();
@@ -229,7 +144,7 @@ typedef float Lanes8 __attribute__((vector_size(32)));
 inline void TransformColumns(float block[64]) {
     Lanes8 x[8];
     for (int k = 0; k < 8; ++k) std::memcpy(&x[k], block + 8 * k, sizeof(Lanes8));
-    Butterfly(x);
+    JpegButterfly(x);
     for (int k = 0; k < 8; ++k) std::memcpy(block + 8 * k, &x[k], sizeof(Lanes8));
 }
 
@@ -241,9 +156,9 @@ inline void Transpose(const float in[64], float out[64]) {
 }  // namespace
 
 void JpegInverseTransformPortable(const int32_t coefficients[64], int last, uint8_t* out, int stride) {
-    if (last == 0) return StoreFlat(coefficients[0], out, stride);
+    if (last == 0) return JpegStoreFlatBlock(coefficients[0], out, stride);
     alignas(32) float block[64];
-    for (int n = 0; n < 64; ++n) block[n] = float(coefficients[n]) * kScale[n >> 3] * kScale[n & 7];
+    for (int n = 0; n < 64; ++n) block[n] = float(coefficients[n]) * kJpegScale[n >> 3] * kJpegScale[n & 7];
     // Columns, then rows: the row pass runs down the columns of the transpose.
     TransformColumns(block);
     alignas(32) float transposed[64];
@@ -251,14 +166,33 @@ void JpegInverseTransformPortable(const int32_t coefficients[64], int last, uint
     TransformColumns(transposed);
     Transpose(transposed, block);
     for (int i = 0; i < 8; ++i, out += stride)
-        for (int j = 0; j < 8; ++j) out[j] = ToSample(ToWhole(block[i * 8 + j]));
+        for (int j = 0; j < 8; ++j) out[j] = JpegSample(JpegWholePart(block[i * 8 + j]));
 }
 
-void JpegInverseTransform(const int32_t coefficients[64], int last, uint8_t* out, int stride) {
 #if defined(__SSE2__)
-    if (last == 0) return StoreFlat(coefficients[0], out, stride);
-    TransformSse2(coefficients, out, stride);
+void JpegInverseTransformSse2(const int32_t coefficients[64], int last, uint8_t* out, int stride) {
+    if (last == 0) return JpegStoreFlatBlock(coefficients[0], out, stride);
+    // Zig-zag positions up to 9 lie in the top-left 4 x 4 corner.
+    if (last <= 9) return TransformSse2<true, true>(coefficients, out, stride);
+    TransformSse2Any(coefficients, out, stride);
+}
+#endif
+
+bool JpegHasAvx2() {
+#if defined(__x86_64__)
+    return __builtin_cpu_supports("avx2");
 #else
-    JpegInverseTransformPortable(coefficients, last, out, stride);
+    return false;
+#endif
+}
+
+JpegTransform JpegFastestTransform() {
+#if defined(__x86_64__)
+    if (JpegHasAvx2()) return JpegInverseTransformAvx2;
+#endif
+#if defined(__SSE2__)
+    return JpegInverseTransformSse2;
+#else
+    return JpegInverseTransformPortable;
 #endif
 }

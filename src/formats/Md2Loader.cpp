@@ -44,9 +44,14 @@ Md2Frame ReadFrame(ByteReader in, int32_t numVertices) {
     for (float& t : translate) t = in.F32le();
     in.Read(frame.name, 16);
     frame.vertices.resize(numVertices);
+    // The frame size was checked to hold every vertex: the packed bytes are
+    // read straight, four per vertex.
+    if (!in.Has(4 * static_cast<size_t>(numVertices))) return frame;
+    const uint8_t* packed = in.Data() + in.Position();
     for (Vector3& v : frame.vertices) {
-        float x = in.U8(), y = in.U8(), z = in.U8();
-        in.U8();  // index into the normal table; normals are computed instead
+        // The fourth byte indexes a normal table; normals are computed instead.
+        const float x = packed[0], y = packed[1], z = packed[2];
+        packed += 4;
         v = {x * scale[0] + translate[0], z * scale[2] + translate[2], -(y * scale[1] + translate[1])};
     }
     return frame;

@@ -91,7 +91,11 @@ private:
     // Starts a block of at least `size` bytes and answers its start.
     char* NewBlock(size_t size);
 
-    std::vector<char*> blocks_;
+    struct Block {
+        char* memory;
+        size_t size;
+    };
+    std::vector<Block> blocks_;
     char* cursor_ = nullptr;
     char* limit_ = nullptr;
     size_t nextBlockSize_ = 16 * 1024;

@@ -7,7 +7,7 @@
 
 XmlElementData* NewElementData(XmlArena& arena, const char* name, size_t nameLength, bool declaration) {
     char* memory = static_cast<char*>(arena.Allocate(sizeof(XmlElementData) + (name ? nameLength + 1 : 0)));
-    auto* data = new (memory) XmlElementData();
+    auto* data = new (memory) XmlElementData;
     if (name) {
         char* copy = memory + sizeof(XmlElementData);
         XmlArena::CopyBytes(copy, name, nameLength);
@@ -18,15 +18,6 @@ XmlElementData* NewElementData(XmlArena& arena, const char* name, size_t nameLen
     data->declaration = declaration;
     data->arena = &arena;
     return data;
-}
-
-XmlElementData* AppendChildData(XmlElementData& parent, const char* name, size_t nameLength, bool declaration) {
-    XmlElementData* child = NewElementData(*parent.arena, name, nameLength, declaration);
-    child->parent = &parent;
-    child->refCount = 1;
-    parent.order.Push(*parent.arena, OrderEntry(parent.children.count, XmlContentKind::Child));
-    parent.children.Push(*parent.arena, child);
-    return child;
 }
 
 void DropReference(XmlElementData* data) {

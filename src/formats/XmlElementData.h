@@ -1,5 +1,6 @@
 #pragma once
 #include <cstring>
+#include <new>
 #include <type_traits>
 
 #include "formats/XmlArena.h"
@@ -76,8 +77,24 @@ inline int OrderEntry(int index, XmlContentKind kind) { return index * 4 + stati
 // A node in `arena` that nothing holds yet, named with a copy of the
 // `nameLength` bytes at `name` (no name when null), kept right behind it.
 XmlElementData* NewElementData(XmlArena& arena, const char* name, size_t nameLength, bool declaration);
-// Appends a new child; the parent holds its reference.
-XmlElementData* AppendChildData(XmlElementData& parent, const char* name, size_t nameLength, bool declaration);
+// Appends a new child; the parent holds its reference. The parser's: the
+// child's name is the `nameLength` bytes at `name` where they stand, in the
+// parser's copy of the text in the arena, and the parser terminates it once
+// it has read past it. Inline: it runs for every element of a document.
+inline XmlElementData* AppendChildData(XmlElementData& parent, const char* name, size_t nameLength,
+                                       bool declaration) {
+    XmlArena& arena = *parent.arena;
+    auto* child = new (arena.Allocate(sizeof(XmlElementData))) XmlElementData;
+    child->name = name;
+    child->nameLength = nameLength;
+    child->declaration = declaration;
+    child->parent = &parent;
+    child->refCount = 1;
+    child->arena = &arena;
+    parent.order.Push(arena, OrderEntry(parent.children.count, XmlContentKind::Child));
+    parent.children.Push(arena, child);
+    return child;
+}
 // Drops a parent's or a handle's reference. A node nothing holds any more
 // lets go of its children, whose parent links are cleared.
 void DropReference(XmlElementData* data);

@@ -82,7 +82,7 @@ bool DecodeEntities(const char* text, size_t length, bool utf8, char* out, size_
     while (p < end) {
         const char* amp = static_cast<const char*>(std::memchr(p, '&', static_cast<size_t>(end - p)));
         if (!amp) amp = end;
-        std::memcpy(out, p, static_cast<size_t>(amp - p));
+        std::memmove(out, p, static_cast<size_t>(amp - p));
         out += amp - p;
         p = amp;
         if (p == end) break;

@@ -6,7 +6,8 @@
 // written.
 
 // Decodes `length` bytes of `text` into `out`, which must have room for
-// `length` bytes (decoding never makes text longer); *outLength gets the
+// `length` bytes (decoding never makes text longer, so `out` may be `text`
+// itself); *outLength gets the
 // decoded length. "&amp;", "&lt;", "&gt;", "&quot;" and "&apos;" (any letter
 // case) and numeric references "&#65;" and "&#x41;" are replaced. In UTF-8
 // mode a numeric reference above 127 becomes its UTF-8 sequence; in

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "formats/DecodeMessage.h"
 #include "formats/xmlParser.h"
 #include "scene/VectorMath.h"
 
@@ -58,11 +59,12 @@ uint32_t ReadCount(const char* text, int present) {
 }
 
 // Reads a required attribute; prints `message` when it is missing (or has no
-// value).
+// value). Refusals are printed without their line end: Decode ends the line
+// with the file's name.
 bool Required(const XmlElement& element, const char* attribute, const char* message, const char*& value) {
     value = element.Attribute(attribute);
     if (value) return true;
-    std::printf("%s\n", message);
+    std::fputs(message, stdout);
     return false;
 }
 
@@ -148,13 +150,13 @@ bool ReadFace(const XmlElement& element, uint32_t vertexCount, uint32_t material
     face.index[3] = d ? static_cast<uint32_t>(ReadInt(d)) : kXmlNoIndex;
     for (int i = 0; i < 4; ++i) {
         if (face.index[i] < vertexCount || (i == 3 && face.index[i] == kXmlNoIndex)) continue;
-        std::printf("%s\n", kInvalidFaceIndex);
+        std::fputs(kInvalidFaceIndex, stdout);
         return false;
     }
     const char* material = element.Attribute("materialindex");
     face.materialIndex = material ? static_cast<uint32_t>(ReadInt(material)) : kXmlNoMaterial;
     if (material && face.materialIndex >= materialCount) {
-        std::printf("%s\n", kInvalidMaterialIndex);
+        std::fputs(kInvalidMaterialIndex, stdout);
         return false;
     }
     return true;
@@ -213,6 +215,11 @@ bool XmlModel::Decode(const XmlElement& root, const TextureLoader& loadTexture) 
     std::string path = fileName;
     *this = XmlModel();
     fileName = path;
+    // Ends the refusal line that a helper began, naming the file when known.
+    auto refuse = [this] {
+        std::fputs(NameFileInMessage("\n", fileName).c_str(), stdout);
+        return false;
+    };
 
     XmlElement model = root.Child("model");
     const char* modelName;
@@ -224,7 +231,7 @@ bool XmlModel::Decode(const XmlElement& root, const TextureLoader& loadTexture) 
                   "\nnumsubobjects tag not found in the xml! Not a valid Heron Engine Model file!", subObjectCount) ||
         !Required(model, "nummaterials",
                   "\nnummaterials tag not found in the xml! Not a valid Heron Engine Model file!", materialCount))
-        return false;
+        return refuse();
     name = modelName;
     // A material element that is not there lacks its required name, which
     // refuses the file; missing objects are simply not read.
@@ -234,13 +241,13 @@ bool XmlModel::Decode(const XmlElement& root, const TextureLoader& loadTexture) 
     int cursor = 0;
     for (uint32_t i = 0; i < numMaterials; ++i) {
         XmlMaterial material;
-        if (!ReadMaterial(model.Child("material", &cursor), loadTexture, material)) return false;
+        if (!ReadMaterial(model.Child("material", &cursor), loadTexture, material)) return refuse();
         materials.push_back(material);
     }
     cursor = 0;
     subObjects.resize(numSubObjects);
     for (XmlSubObject& object : subObjects)
-        if (!ReadObject(model.Child("object", &cursor), numMaterials, object)) return false;
+        if (!ReadObject(model.Child("object", &cursor), numMaterials, object)) return refuse();
 
     boundsMin = Vector3(999999.0f, 999999.0f, 999999.0f);
     boundsMax = Vector3(-999999.0f, -999999.0f, -999999.0f);

@@ -3,6 +3,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "formats/XmlCharacters.h"
 #include "formats/XmlClearTags.h"
 
@@ -22,6 +26,15 @@ enum class XmlTokenType {
     Equals,            // =
     TagEnd,            // >
     Text,              // anything else, up to a blank, <, >, =, or />
+};
+
+// A name="value" attribute as it stands in the text.
+struct XmlPlainAttribute {
+    const char* name;
+    size_t nameLength;
+    const char* value;  // after the opening quote
+    size_t valueLength;
+    bool entity;        // false when the value surely holds no "&"
 };
 
 struct XmlToken {
@@ -50,6 +63,12 @@ struct XmlByteClasses {
     }
     bool Blank(char c) const { return bits[static_cast<uint8_t>(c)] & kBlank; }
     bool TextStop(char c) const { return bits[static_cast<uint8_t>(c)] & kTextStop; }
+    // True when `c` starts ordinary text on its own: it neither ends text
+    // nor is a quote. The quotes' are the only classes of a quote stop that
+    // do not also stop text, so one test covers both.
+    bool StartsText(char c) const {
+        return !(bits[static_cast<uint8_t>(c)] & (kTextStop | kDoubleQuoteStop | kSingleQuoteStop));
+    }
 
     // The first byte at or after `p` in one of the classes of `stop`. Every
     // class holds the terminating zero, so the scan never passes it; four
@@ -104,8 +123,28 @@ public:
 
     // Inside a start tag: reads `name="value"` (or with single quotes) when
     // that is what comes next, the three tokens Text, Equals and QuotedText
-    // at once; otherwise leaves the cursor alone and answers false.
-    inline bool PlainAttribute(XmlToken& name, XmlToken& value);
+    // at once; otherwise leaves the cursor alone and answers false. The
+    // value is given without its quotes; both bytes after the name and
+    // after the value are read.
+    //
+    // Works on a cursor the caller keeps in a local variable, `at`, moved
+    // past the value on success: the caller's stores of terminators could
+    // be stores to the tokenizer's own cursor as far as the compiler knows,
+    // and would force it through memory between attributes.
+    __attribute__((always_inline)) inline bool PlainAttribute(const char*& at, XmlPlainAttribute& attribute) const;
+
+    // In element content, at "<" and a name: reads the name (the tokens
+    // TagStart and Text at once) and answers true; false, with the cursor
+    // left alone, before anything else, such as a clear-section opener, a
+    // declaration, an end tag or a blank after the "<".
+    inline bool PlainStartTag(XmlToken& name);
+    // At "</" and a name followed by ">", blanks allowed before it: reads all
+    // three tokens at once. False, cursor unmoved, for other forms.
+    inline bool PlainEndTag(XmlToken& name);
+    // Inside a start tag: reads a ">" (answers TagEnd) or "/>" (answers
+    // ShortHandClose) when one comes next; otherwise answers Text, cursor
+    // unmoved.
+    inline XmlTokenType TagClose();
 
     const char* Cursor() const { return cursor_; }
     const char* End() const { return end_; }
@@ -133,6 +172,27 @@ private:
         }
         while (kXmlBytes.Blank(*p)) ++p;
         return p;
+    }
+
+    // The closing quote of the text in quotes that starts at `p` when,
+    // within the sixteen bytes after it and before the end of the text, it
+    // comes before any other quote, "<" or "&": one SSE2 step for the short
+    // values most attributes have. Null otherwise, and without SSE2.
+    const char* ShortQuotedEnd(const char* p) const {
+#if defined(__SSE2__)
+        if (end_ - p > 16) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 1));
+            const __m128i quotes = _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('"')),
+                                                _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\'')));
+            const __m128i signs = _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('<')),
+                                               _mm_cmpeq_epi8(bytes, _mm_set1_epi8('&')));
+            if (const int stops = _mm_movemask_epi8(_mm_or_si128(quotes, signs))) {
+                const char* stop = p + 1 + __builtin_ctz(static_cast<unsigned>(stops));
+                if (*stop == *p) return stop;
+            }
+        }
+#endif
+        return nullptr;
     }
 
     static const char* EndOfText(const char* p) {
@@ -223,10 +283,10 @@ XmlToken XmlTokenizer::Next() {
     return token;
 }
 
-bool XmlTokenizer::PlainAttribute(XmlToken& name, XmlToken& value) {
-    const char* p = SkipBlanks(cursor_);
+bool XmlTokenizer::PlainAttribute(const char*& at, XmlPlainAttribute& attribute) const {
+    const char* p = SkipBlanks(at);
     // Only a byte that starts ordinary text on its own starts a name here.
-    if (kXmlBytes.TextStop(*p) || *p == '"' || *p == '\'') return false;
+    if (!kXmlBytes.StartsText(*p)) return false;
     const char* q = EndOfText(p + 1);
     const char* nameEnd = q;
     while (kXmlBytes.Blank(*q)) ++q;
@@ -234,16 +294,56 @@ bool XmlTokenizer::PlainAttribute(XmlToken& name, XmlToken& value) {
     ++q;
     while (kXmlBytes.Blank(*q)) ++q;
     if (*q != '"' && *q != '\'') return false;
-    const char* r = kXmlBytes.EndOfQuote(q, &value.entity);
+    const char* r = ShortQuotedEnd(q);
+    attribute.entity = false;
+    if (!r) r = kXmlBytes.EndOfQuote(q, &attribute.entity);
     if (*r != *q) return false;
-    name.type = XmlTokenType::Text;
-    name.start = p;
-    name.length = static_cast<size_t>(nameEnd - p);
-    value.type = XmlTokenType::QuotedText;
-    value.start = q;
-    value.length = static_cast<size_t>(r + 1 - q);
-    cursor_ = r + 1;
+    attribute.name = p;
+    attribute.nameLength = static_cast<size_t>(nameEnd - p);
+    attribute.value = q + 1;
+    attribute.valueLength = static_cast<size_t>(r - q - 1);
+    at = r + 1;
     return true;
+}
+
+// True when `c` begins a name: the tokenizer makes ordinary text of it.
+inline bool StartsName(char c) { return kXmlBytes.StartsText(c) && c != '?'; }
+
+bool XmlTokenizer::PlainStartTag(XmlToken& name) {
+    const char* p = cursor_;
+    if (*p != '<' || !StartsName(p[1])) return false;
+    if (kClearTagsBySecondByte.openers[static_cast<uint8_t>(p[1])] && ClearOpenerAt(p) >= 0) return false;
+    name.type = XmlTokenType::Text;
+    name.start = p + 1;
+    cursor_ = EndOfText(p + 2);
+    name.length = static_cast<size_t>(cursor_ - name.start);
+    return true;
+}
+
+bool XmlTokenizer::PlainEndTag(XmlToken& name) {
+    const char* p = cursor_;
+    if (p[0] != '<' || p[1] != '/' || !StartsName(p[2])) return false;
+    const char* end = EndOfText(p + 3);
+    const char* close = SkipBlanks(end);
+    if (*close != '>') return false;
+    name.type = XmlTokenType::Text;
+    name.start = p + 2;
+    name.length = static_cast<size_t>(end - name.start);
+    cursor_ = close + 1;
+    return true;
+}
+
+XmlTokenType XmlTokenizer::TagClose() {
+    const char* p = SkipBlanks(cursor_);
+    if (*p == '>') {
+        cursor_ = p + 1;
+        return XmlTokenType::TagEnd;
+    }
+    if (p[0] == '/' && p[1] == '>') {
+        cursor_ = p + 2;
+        return XmlTokenType::ShortHandClose;
+    }
+    return XmlTokenType::Text;
 }
 
 XmlToken XmlTokenizer::ContentText() {

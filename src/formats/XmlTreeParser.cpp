@@ -1,12 +1,32 @@
 #include "formats/XmlTreeParser.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "formats/XmlCharacters.h"
 #include "formats/XmlClearTags.h"
 #include "formats/XmlEntities.h"
 
 namespace {
+
+// Writes an attribute record with one 16-byte store where SSE2 is there:
+// CommitAttributes copies the records whole, and a record stored in two
+// halves could not be forwarded to that copy's loads, which would wait.
+inline void StoreRecord(XmlAttribute& record, const char* name, const char* value) {
+#if defined(__SSE2__)
+    const __m128i both = _mm_set_epi64x(static_cast<long long>(reinterpret_cast<uintptr_t>(value)),
+                                        static_cast<long long>(reinterpret_cast<uintptr_t>(name)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(&record), both);
+#else
+    record.name = name;
+    record.value = value;
+#endif
+}
 
 // In a declaration a "?" before the closing ">" clings to the last word.
 size_t WithoutQuestionMark(const char* start, size_t length, bool declaration) {
@@ -29,6 +49,10 @@ void XmlTreeParser::WarnMissingEndTag() {
 bool XmlTreeParser::Parse(XmlElementData& top) {
     top_ = &top;
     arena_ = top.arena;
+    // The tree's names, values and texts stay where they stand in a copy of
+    // the text in the tree's arena, terminated in place.
+    copy_ = arena_->CopyString(source_, length_);
+    tokenizer_ = XmlTokenizer(copy_, length_);
     open_.push_back(&top);
     for (;;) {
         if (!inTag_) {
@@ -37,12 +61,27 @@ bool XmlTreeParser::Parse(XmlElementData& top) {
                 if (!runStart_) runStart_ = text.start;
                 runEnd_ = text.start + text.length;
             }
-        } else if (attributeState_ == AttributeState::ExpectName) {
-            // The common name="value" shape in one step; anything else goes
-            // through the token states below.
-            XmlToken name, value;
-            while (tokenizer_.PlainAttribute(name, value))
-                if (!AddAttribute(name, &value)) return false;
+            // Plain start and end tags without the token steps; every other
+            // form, and a tag after text, whose decoding fails at the tag's
+            // first token, goes through them below.
+            XmlToken name;
+            if (!runStart_ && tokenizer_.PlainStartTag(name)) {
+                if (!OpenElement(name, false)) return false;
+            } else if (!runStart_ && tokenizer_.PlainEndTag(name)) {
+                if (!CloseByEndTag(name)) return false;
+                if (open_.empty()) return true;  // the top node met an end tag
+                continue;
+            }
+        }
+        if (inTag_ && attributeState_ == AttributeState::ExpectName) {
+            // The common name="value" shape and the tag's end in one step
+            // each.
+            if (!AddPlainAttributes()) return false;
+            const XmlTokenType close = tokenizer_.TagClose();
+            if (close != XmlTokenType::Text) {
+                if (!CloseStartTag(close)) return false;
+                continue;
+            }
         }
         XmlToken token = tokenizer_.Next();
         if (token.type == XmlTokenType::End && !inTag_) {
@@ -60,11 +99,11 @@ bool XmlTreeParser::Parse(XmlElementData& top) {
 bool XmlTreeParser::ContentToken(const XmlToken& token) {
     switch (token.type) {
         case XmlTokenType::TagStart:
-            return StoreText() && OpenElement(false);
+            return StoreText() && ReadElementName(false);
         case XmlTokenType::DeclarationStart:
-            return StoreText() && OpenElement(true);
+            return StoreText() && ReadElementName(true);
         case XmlTokenType::EndTagStart:
-            return StoreText() && CloseByEndTag();
+            return StoreText() && ReadEndTag();
         case XmlTokenType::ClearOpen:
             return StoreText() && ReadClearSection(token);
         default:
@@ -74,9 +113,13 @@ bool XmlTreeParser::ContentToken(const XmlToken& token) {
     }
 }
 
-bool XmlTreeParser::OpenElement(bool declaration) {
+bool XmlTreeParser::ReadElementName(bool declaration) {
     XmlToken name = tokenizer_.Next();
     if (name.type != XmlTokenType::Text) return Fail(XmlError::MissingTagName);
+    return OpenElement(name, declaration);
+}
+
+inline bool XmlTreeParser::OpenElement(const XmlToken& name, bool declaration) {
     // "<?pi?>" names "pi": without the cut the writer would add a "?" on
     // every save.
     size_t length = WithoutQuestionMark(name.start, name.length, declaration);
@@ -88,10 +131,14 @@ bool XmlTreeParser::OpenElement(bool declaration) {
     return true;
 }
 
-bool XmlTreeParser::CloseByEndTag() {
+bool XmlTreeParser::ReadEndTag() {
     XmlToken name = tokenizer_.Next();
     if (name.type != XmlTokenType::Text) return Fail(XmlError::MissingEndTagName);
     if (tokenizer_.Next().type != XmlTokenType::TagEnd) return Fail(XmlError::MissingEndTagName);
+    return CloseByEndTag(name);
+}
+
+inline bool XmlTreeParser::CloseByEndTag(const XmlToken& name) {
     pendingEndTag_ = name.start;
     pendingEndTagLength_ = name.length;
     if (MatchesEndTag(*open_.back())) {
@@ -103,7 +150,7 @@ bool XmlTreeParser::CloseByEndTag() {
     return FinishElement();
 }
 
-bool XmlTreeParser::FinishElement() {
+inline bool XmlTreeParser::FinishElement() {
     open_.pop_back();
     while (pendingEndTag_ && !open_.empty()) {
         XmlElementData* parent = open_.back();
@@ -134,19 +181,19 @@ bool XmlTreeParser::ReadClearSection(const XmlToken& opener) {
     const char* start = tokenizer_.Cursor();
     const char* close = std::strstr(start, tag.close);
     if (!close) return Fail(XmlError::UnmatchedEndClearTag);
+    tokenizer_.MoveTo(close + tag.closeLength);
     XmlClearSection clear;
-    clear.value = arena_->CopyString(start, static_cast<size_t>(close - start));
+    clear.value = Terminated(start, static_cast<size_t>(close - start));
     clear.openTag = tag.open;
     clear.closeTag = tag.close;
     XmlElementData& element = *open_.back();
     element.order.Push(*arena_, OrderEntry(element.clears.count, XmlContentKind::Clear));
     element.clears.Push(*arena_, clear);
-    tokenizer_.MoveTo(close + tag.closeLength);
     return true;
 }
 
 bool XmlTreeParser::StoreRun() {
-    const char* text = DecodedCopy(runStart_, static_cast<size_t>(runEnd_ - runStart_));
+    const char* text = Decoded(runStart_, static_cast<size_t>(runEnd_ - runStart_));
     runStart_ = runEnd_ = nullptr;
     if (!text) return Fail(XmlError::UnknownCharacterEntity);
     XmlElementData& element = *open_.back();
@@ -187,24 +234,26 @@ bool XmlTreeParser::TagToken(const XmlToken& token) {
             }
             return Fail(XmlError::UnexpectedToken);
     }
-    if (token.type == XmlTokenType::TagEnd) {
-        CommitAttributes();
-        inTag_ = false;
-        return true;
-    }
-    if (token.type == XmlTokenType::ShortHandClose) {
-        CommitAttributes();
-        inTag_ = false;
-        return FinishElement();
-    }
+    if (token.type == XmlTokenType::TagEnd || token.type == XmlTokenType::ShortHandClose)
+        return CloseStartTag(token.type);
     return Fail(XmlError::UnexpectedToken);
+}
+
+inline bool XmlTreeParser::CloseStartTag(XmlTokenType close) {
+    // The tag is read, and with it the byte after the element's name.
+    XmlElementData& element = *open_.back();
+    Writable(element.name)[element.nameLength] = '\0';
+    CommitAttributes();
+    inTag_ = false;
+    // "/>" also ends the element.
+    return close == XmlTokenType::TagEnd || FinishElement();
 }
 
 bool XmlTreeParser::AddAttribute(const XmlToken& name, const XmlToken* value) {
     bool declaration = open_.back()->declaration;
     if (!value) {
         size_t length = WithoutQuestionMark(name.start, name.length, declaration);
-        if (length > 0) attributes_.push_back({arena_->CopyString(name.start, length), nullptr});
+        if (length > 0) attributes_.push_back({Terminated(name.start, length), nullptr});
         return true;
     }
     const char* start = value->start;
@@ -214,56 +263,58 @@ bool XmlTreeParser::AddAttribute(const XmlToken& name, const XmlToken* value) {
         length -= 2;
     }
     length = WithoutQuestionMark(start, length, declaration);
-    // Name and value side by side in one allocation, the value last so
-    // decoding can give back what it does not use.
-    char* copy = arena_->AllocateString(name.length + 1 + length);
-    XmlArena::CopyBytes(copy, name.start, name.length);
-    copy[name.length] = '\0';
-    char* valueCopy = copy + name.length + 1;
-    if (!value->entity) {
-        XmlArena::CopyBytes(valueCopy, start, length);
-        valueCopy[length] = '\0';
-    } else if (!DecodeInto(valueCopy, start, length)) {
-        return Fail(XmlError::UnknownCharacterEntity);
-    }
+    const char* decoded = value->entity ? Decoded(start, length) : Terminated(start, length);
+    if (!decoded) return Fail(XmlError::UnknownCharacterEntity);
     // Filled in place: a whole record built on the stack and copied in
     // stalls on the store forwarding of its two halves.
     XmlAttribute& attribute = attributes_.emplace_back();
-    attribute.name = copy;
-    attribute.value = valueCopy;
+    attribute.name = Terminated(name.start, name.length);
+    attribute.value = decoded;
     return true;
 }
 
-void XmlTreeParser::CommitAttributes() {
+inline bool XmlTreeParser::AddPlainAttributes() {
+    const bool declaration = open_.back()->declaration;
+    XmlPlainAttribute plain;
+    const char* cursor = tokenizer_.Cursor();
+    while (tokenizer_.PlainAttribute(cursor, plain)) {
+        // Both end bytes are read: the strings end where they stand.
+        const size_t length = WithoutQuestionMark(plain.value, plain.valueLength, declaration);
+        const char* value = plain.value;
+        if (!plain.entity) {
+            Writable(value)[length] = '\0';
+        } else {
+            tokenizer_.MoveTo(cursor);
+            if (!(value = Decoded(value, length))) return Fail(XmlError::UnknownCharacterEntity);
+        }
+        Writable(plain.name)[plain.nameLength] = '\0';
+        StoreRecord(attributes_.emplace_back(), plain.name, value);
+    }
+    tokenizer_.MoveTo(cursor);
+    return true;
+}
+
+inline void XmlTreeParser::CommitAttributes() {
     if (attributes_.empty()) return;
     open_.back()->attributes.Assign(*arena_, attributes_.data(), static_cast<int>(attributes_.size()));
     attributes_.clear();
 }
 
-const char* XmlTreeParser::DecodedCopy(const char* start, size_t length) {
-    char* copy = arena_->AllocateString(length);
-    return DecodeInto(copy, start, length) ? copy : nullptr;
+const char* XmlTreeParser::Terminated(const char* start, size_t length) {
+    if (start + length >= tokenizer_.Cursor()) return arena_->CopyString(start, length);
+    Writable(start)[length] = '\0';
+    return start;
 }
 
-bool XmlTreeParser::DecodeInto(char* out, const char* start, size_t length) {
-    // Most values and texts hold no entity: copy them straight, short ones
-    // byte by byte, long ones with the library's wide copies.
-    bool plain = true;
-    if (length < 64) {
-        for (size_t i = 0; i < length && plain; ++i) {
-            out[i] = start[i];
-            plain = start[i] != '&';
-        }
-    } else if ((plain = !std::memchr(start, '&', length))) {
-        std::memcpy(out, start, length);
-    }
-    if (plain) {
-        out[length] = '\0';
-        return true;
-    }
+const char* XmlTreeParser::Decoded(const char* start, size_t length) {
+    // Most values and texts hold no entity.
+    const bool plain = length < 16 ? std::find(start, start + length, '&') == start + length
+                                   : !std::memchr(start, '&', length);
+    if (plain) return Terminated(start, length);
+    // Decoding never lengthens the text, so it can go where the text stands.
+    char* out = start + length < tokenizer_.Cursor() ? Writable(start) : arena_->AllocateString(length);
     size_t decoded = 0;
-    if (!DecodeEntities(start, length, utf8_, out, &decoded)) return false;
+    if (!DecodeEntities(start, length, utf8_, out, &decoded)) return nullptr;
     out[decoded] = '\0';
-    arena_->ShrinkLast(out + decoded + 1);
-    return true;
+    return out;
 }

@@ -14,8 +14,10 @@
 // a declaration has no end tag.
 class XmlTreeParser {
 public:
-    // `text` holds `length` bytes followed by a zero byte.
-    XmlTreeParser(const char* text, size_t length, bool utf8) : tokenizer_(text, length), utf8_(utf8) {}
+    // `text` holds `length` bytes followed by a zero byte. The tree is built
+    // over a copy of them.
+    XmlTreeParser(const char* text, size_t length, bool utf8)
+        : source_(text), length_(length), tokenizer_(text, length), utf8_(utf8) {}
 
     // False on an error from 2 up; the warning MissingEndTag still succeeds.
     bool Parse(XmlElementData& top);
@@ -30,8 +32,14 @@ private:
     void WarnMissingEndTag();
     bool ContentToken(const XmlToken& token);
     bool TagToken(const XmlToken& token);
-    bool OpenElement(bool declaration);
-    bool CloseByEndTag();
+    // After "<" or "<?": the name token, then OpenElement.
+    bool ReadElementName(bool declaration);
+    bool OpenElement(const XmlToken& name, bool declaration);
+    // At ">" or "/>" ending a start tag.
+    bool CloseStartTag(XmlTokenType close);
+    // After "</": the name and ">" tokens, then CloseByEndTag.
+    bool ReadEndTag();
+    bool CloseByEndTag(const XmlToken& name);
     bool ReadClearSection(const XmlToken& opener);
     // Pops the finished element and lets a pending end tag close ancestors.
     bool FinishElement();
@@ -41,14 +49,21 @@ private:
     bool StoreText() { return !runStart_ || StoreRun(); }
     bool StoreRun();
     bool AddAttribute(const XmlToken& name, const XmlToken* value);
+    // The name="value" attributes that come next, each read in one step.
+    bool AddPlainAttributes();
     void CommitAttributes();
-    // Copies `length` bytes into the arena with entities decoded; null on an
-    // unknown entity.
-    const char* DecodedCopy(const char* start, size_t length);
-    // Writes the decoded bytes and a terminator to `out`, the tail of the
-    // arena's newest allocation, and returns the unused rest to the arena.
-    bool DecodeInto(char* out, const char* start, size_t length);
+    // The `length` bytes at `start` in the copy of the text as a
+    // zero-terminated string: terminated where they stand once the tokenizer
+    // has read past the byte after them, else copied into the arena.
+    const char* Terminated(const char* start, size_t length);
+    // The same with entities decoded; null on an unknown entity.
+    const char* Decoded(const char* start, size_t length);
+    // Where a place in the copy of the text may be written.
+    char* Writable(const char* p) { return copy_ + (p - copy_); }
 
+    const char* source_;
+    size_t length_;
+    char* copy_ = nullptr;  // of the source, in the arena: what the tokenizer reads
     XmlTokenizer tokenizer_;
     bool utf8_;
     XmlElementData* top_ = nullptr;

@@ -9,6 +9,12 @@
 
 namespace {
 
+// Formatted text indents one tab per level up to this depth and no further
+// (libxml2 stops at 60 levels too): a line's indentation would otherwise
+// grow with the depth, and a deeply nested document written back would grow
+// with the square of its size.
+constexpr int kMaxIndentDepth = 60;
+
 class TreeWriter {
 public:
     TreeWriter(std::string& out, bool format) : out_(out), format_(format) {}
@@ -106,7 +112,7 @@ private:
     }
 
     void Tabs(int depth) {
-        if (format_) out_.append(static_cast<size_t>(depth), '\t');
+        if (format_) out_.append(static_cast<size_t>(depth < kMaxIndentDepth ? depth : kMaxIndentDepth), '\t');
     }
     void LineBreak() {
         if (format_) out_ += '\n';

@@ -46,6 +46,7 @@ struct SavedState {
 
 Font::~Font() {
     if (listBase != 0) glDeleteLists(listBase, 256);
+    if (image.textureId != 0) glDeleteTextures(1, &image.textureId);
 }
 
 bool Font::Build(const char* path) {

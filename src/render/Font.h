@@ -33,6 +33,7 @@ public:
         __attribute__((format(printf, 11, 12)));
 
     GLuint GetListBase() const { return listBase; }
+    GLuint GetSheetTexture() const { return image.textureId; }
     const char* GetText() const { return text; }
     static const int kTextSize = 152;
 

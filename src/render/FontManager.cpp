@@ -4,6 +4,10 @@
 
 #include "render/Font.h"
 
+FontManager::~FontManager() {
+    for (Font* font : fonts) delete font;
+}
+
 void FontManager::LoadFont(const std::string& path) {
     Font* font = new Font;
     std::printf("Loading Font: %s\n", path.c_str());

@@ -114,11 +114,9 @@ GLuint LoadBmpTexture(const char* path) {
     return UploadRgbMipmaps(image, true);
 }
 
-// The decoder prints nothing; a file it refuses only yields no texture.
 GLuint LoadJpegTexture(const char* path, int anisotropic) {
-    std::vector<uint8_t> bytes;
     ImageData image;
-    if (!ReadFileData(path, bytes) || !DecodeJpeg(bytes.data(), bytes.size(), image).Ok()) return 0;
+    if (!ReadAndDecode(path, image, JpegError::CannotOpen, DecodeJpeg, JpegMessage)) return 0;
     GLuint id = NewBoundTexture();
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);

@@ -1,6 +1,51 @@
 #include "render/ShaderProgram.h"
 
 #include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace {
+// A driver's log can run to hundreds of lines for one slip; the first few
+// say what went wrong.
+constexpr int kLogLines = 5;
+
+// Prints the first lines of a shader or program object's info log, indented
+// under the line that named the file.
+void PrintInfoLog(GLhandleARB object) {
+    GLint length = 0;
+    glGetObjectParameterivARB(object, GL_OBJECT_INFO_LOG_LENGTH_ARB, &length);
+    if (length <= 1) return;
+    std::string log(static_cast<size_t>(length), '\0');
+    glGetInfoLogARB(object, length, nullptr, &log[0]);
+    log.resize(std::strlen(log.c_str()));
+    int printed = 0, skipped = 0;
+    size_t start = 0;
+    while (start < log.size()) {
+        size_t end = log.find('\n', start);
+        if (end == std::string::npos) end = log.size();
+        if (end > start) {
+            if (printed < kLogLines) {
+                std::printf("    %s\n", log.substr(start, end - start).c_str());
+                ++printed;
+            } else {
+                ++skipped;
+            }
+        }
+        start = end + 1;
+    }
+    if (skipped > 0) std::printf("    (%d more lines)\n", skipped);
+}
+
+// True when the shader compiled; otherwise says which file failed and why.
+bool Compiled(GLhandleARB shader, const char* kind, const char* path) {
+    GLint compiled = 0;
+    glGetObjectParameterivARB(shader, GL_OBJECT_COMPILE_STATUS_ARB, &compiled);
+    if (compiled) return true;
+    std::printf("Cannot compile %s shader: %s\n", kind, path);
+    PrintInfoLog(shader);
+    return false;
+}
+}  // namespace
 
 ShaderProgram::~ShaderProgram() {
     delete[] fragmentSource;
@@ -31,10 +76,26 @@ void ShaderProgram::Load(const char* fragmentPath, const char* vertexPath) {
     glShaderSourceARB(fragmentShader, 1, &fragmentText, nullptr);
     glCompileShaderARB(vertexShader);
     glCompileShaderARB(fragmentShader);
-    handle = glCreateProgramObjectARB();
-    glAttachObjectARB(handle, vertexShader);
-    glAttachObjectARB(handle, fragmentShader);
-    glLinkProgramARB(handle);
+    // Both are checked, so every broken file is named at once.
+    bool compiled = Compiled(vertexShader, "vertex", vertexPath);
+    compiled = Compiled(fragmentShader, "fragment", fragmentPath) && compiled;
+    if (!compiled) return;
+
+    GLhandleARB program = glCreateProgramObjectARB();
+    glAttachObjectARB(program, vertexShader);
+    glAttachObjectARB(program, fragmentShader);
+    glLinkProgramARB(program);
+    GLint linked = 0;
+    glGetObjectParameterivARB(program, GL_OBJECT_LINK_STATUS_ARB, &linked);
+    if (!linked) {
+        std::printf("Cannot link shaders: %s and %s\n", vertexPath, fragmentPath);
+        PrintInfoLog(program);
+        // An unlinked program cannot be used; handle 0 draws with the fixed
+        // pipeline as a missing file does.
+        glDeleteObjectARB(program);
+        return;
+    }
+    handle = program;
 }
 
 char* ShaderProgram::ReadTextFile(const char* path) {

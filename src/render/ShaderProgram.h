@@ -9,7 +9,10 @@ public:
     ShaderProgram(const ShaderProgram&) = delete;
     ShaderProgram& operator=(const ShaderProgram&) = delete;
 
-    // Note the order: fragment shader first.
+    // Note the order: fragment shader first. A missing file, a shader that
+    // does not compile or a program that does not link is reported on
+    // standard output (with the start of the driver's log) and leaves the
+    // handle 0, so drawing with it falls back to the fixed pipeline.
     void Load(const char* fragmentPath, const char* vertexPath);
     // The whole file as a new terminated buffer with Windows line ends made
     // plain, or null for a missing or empty file.

@@ -117,6 +117,26 @@ TEST(DemoRun, RunsOnTheSdlLibraryTheTestRunAsksFor) {
     EXPECT_EQ(WrongSdlLibrary(run), "");
 }
 
+// Each finished line reaches the output file at once, even when something
+// ends the program before stdio would flush (here a kill).
+TEST(DemoRun, ItsLinesReachTheFileWhileItRuns) {
+    // No lines of an earlier run may be read before the shell empties the file.
+    std::remove((std::string(HERON_RUN_DIR) + "/demo-killed.out").c_str());
+    ProgramRun run = StartDemo({"--windowed", "--frames", "1000000"}, "demo-killed.out");
+    ASSERT_GT(run.pid, 0);
+    // The logo is the last thing the demo loads before its loop.
+    const std::string lastStartLine = "Loading Texture: Data/Logo/e3dlogo.png";
+    bool seen = false;
+    for (int tries = 0; tries < 600 && !seen; ++tries) {
+        std::vector<std::string> lines = ReadLines(std::string(HERON_RUN_DIR) + "/" + run.outputPath);
+        seen = std::find(lines.begin(), lines.end(), lastStartLine) != lines.end();
+        if (!seen) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    kill(run.pid, SIGKILL);
+    EXPECT_EQ(WaitForExit(run.pid, std::chrono::seconds(10)), -2);
+    EXPECT_TRUE(seen) << "the start-up lines were still held back after a minute";
+}
+
 TEST(DemoRun, RefusesAnUnknownArgument) {
     ProgramRun run = StartDemo({"--bogus"}, "demo-bogus.out");
     ASSERT_GT(run.pid, 0);

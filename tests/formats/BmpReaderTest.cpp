@@ -115,9 +115,12 @@ TEST(BmpReader, RefusesMalformedFiles) {
     ExpectRefused(cases, DecodeBmp);
 }
 
-TEST(BmpReader, MessagesAreTheEngineLines) {
+// The engine's lines; those whose words leave the file out name it after them.
+TEST(BmpReader, MessagesAreTheEngineLinesNamingTheFile) {
     EXPECT_EQ(BmpMessage({BmpError::BadCompression, 3}, "x.bmp"),
-              "unsupported bitmap type or bad filecompression type (3)\n");
+              "unsupported bitmap type or bad filecompression type (3) in \"x.bmp\"\n");
+    EXPECT_EQ(BmpMessage({BmpError::BadBitCount, 16}, "x.bmp"),
+              "unsupported bitmap type or bad bit count (16) in \"x.bmp\"\n");
     EXPECT_EQ(BmpMessage({BmpError::NotBmp}, "x.bmp"), "x.bmp is not a valid BMP file!\n");
     EXPECT_EQ(BmpMessage({BmpError::CannotOpen}, "x.bmp"), "error: couldn't open \"x.bmp\"!\n");
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "ExternalTools.h"
+#include "PlainMeshMeasures.h"
 #include "TempFile.h"
 #include "ThreeDsWriter.h"
 
@@ -55,6 +57,26 @@ TEST(Import3ds, ObjectsWithFacesNormalsBoundsAndCounts) {
     ExpectVector({6, 6, 5}, model.boundsMax);
     ExpectVector({19.0f / 7, 20.0f / 7, 15.0f / 7}, model.center);
     EXPECT_GT(model.radius, 0.0f);
+}
+
+// On real files (Debian's assimp-testmodels): every object's normals and the
+// model's radius are exactly what the plain rule gives.
+TEST(Import3ds, RealFilesFollowThePlainMeasuresBitForBit) {
+    const std::vector<std::filesystem::path> files = ThirdPartyFiles(".3ds");
+    if (files.empty()) GTEST_SKIP() << "assimp-testmodels is not installed";
+    int loaded = 0;
+    for (const auto& path : files) {
+        SCOPED_TRACE(path.string());
+        const std::vector<uint8_t> bytes = ReadBytes(path);
+        ThreeDsLoader loader;
+        ModelData model;
+        if (Decode3ds(loader, bytes.data(), bytes.size(), 1, model) != ThreeDsStatus::Ok) continue;
+        ++loaded;
+        for (const SubObject& object : model.subObjects)
+            ASSERT_TRUE(SameVectors(object.normals, PlainVertexNormals(object.vertices, object.faces, true)));
+        EXPECT_TRUE(SameFloat(model.radius, PlainRadius(model)));
+    }
+    EXPECT_GE(loaded, 3);
 }
 
 TEST(Import3ds, SwapYZTurnsStoredZIntoUp) {
@@ -160,13 +182,13 @@ TEST(Import3ds, FileImportReportsOnStandardOutput) {
     } cases[] = {
         {"version 3", File(ObjectChunk("o", TwoFaces())), true, true, ""},
         {"version 4 loads with a warning", File(ObjectChunk("o", TwoFaces()), 4), true, true,
-         "This 3DS file is over version 3 so it may load incorrectly\n"},
+         "This 3DS file is over version 3 so it may load incorrectly in \"%\"\n"},
         {"first chunk not primary", Chunk(0x4D4C, ObjectChunk("o", TwoFaces())), true, false,
          "Unable to load PRIMARY chuck from file: %!\n"},
         {"empty file", {}, true, false, "Unable to load PRIMARY chuck from file: %!\n"},
         {"damaged after a version warning", Chunk(0x4D4D, Join({Version(5), ChunkClaiming(0x3D3D, 1000, {})})),
          true, false,
-         "This 3DS file is over version 3 so it may load incorrectly\n"
+         "This 3DS file is over version 3 so it may load incorrectly in \"%\"\n"
          "Unable to load damaged 3DS file (chunk longer than its parent): %!\n"},
         {"missing", {}, false, false, "Unable to find the file: %!\n"},
     };
@@ -175,7 +197,7 @@ TEST(Import3ds, FileImportReportsOnStandardOutput) {
         std::string path = testing::TempDir() + "heron_missing.3ds";
         if (c.writeFile) path = WriteTempFile("heron_import.3ds", c.file);
         std::string expected = c.message;
-        if (size_t at = expected.find('%'); at != std::string::npos) expected.replace(at, 1, path);
+        for (size_t at; (at = expected.find('%')) != std::string::npos;) expected.replace(at, 1, path);
 
         ThreeDsLoader loader;
         ModelData model;

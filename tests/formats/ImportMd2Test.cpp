@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "ExternalTools.h"
 #include "Md2Writer.h"
+#include "PlainMeshMeasures.h"
 #include "TempFile.h"
 #include "scene/VectorMath.h"
 
@@ -111,6 +113,23 @@ TEST(ImportMd2, BoundsCentreAndRadius) {
     // Mean of the eight vertices of both frames.
     ExpectVector({7.5f, 5.0f, -0.5f}, model.center);
     EXPECT_NEAR(model.radius, PointDistance(model.center, {20, 10, -1}), 1e-5f);
+}
+
+// On real files (Debian's assimp-testmodels): every key frame's normals and
+// the model's radius are exactly what the plain rule gives, vector operation
+// by vector operation, with frame 0's faces.
+TEST(ImportMd2, RealFilesFollowThePlainMeasuresBitForBit) {
+    const std::vector<std::filesystem::path> files = ThirdPartyFiles(".md2");
+    if (files.empty()) GTEST_SKIP() << "assimp-testmodels is not installed";
+    for (const auto& path : files) {
+        SCOPED_TRACE(path.string());
+        ModelData model = Decode(ReadBytes(path));
+        ASSERT_GT(model.numSubObjects, 1);
+        const std::vector<Face>& faces = model.subObjects[0].faces;
+        for (const SubObject& frame : model.subObjects)
+            ASSERT_TRUE(SameVectors(frame.normals, PlainVertexNormals(frame.vertices, faces, false)));
+        EXPECT_TRUE(SameFloat(model.radius, PlainRadius(model)));
+    }
 }
 
 TEST(ImportMd2, SkinPathBecomesTheOnlyMaterial) {

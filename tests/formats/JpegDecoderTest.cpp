@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -142,6 +143,69 @@ TEST(JpegDecoder, DecodesScanByScan) {
         int width = 0, height = 0;
         EXPECT_GE(Psnr(image.pixels, tools.Reference(file, width, height)), 40.0) << script;
     }
+}
+
+// A first scan of every component is converted row by row as it is
+// decoded; a later scan of them all must still win, as it does when every
+// scan fills whole planes. Two files of the same size and tables but other
+// samples (cjpeg's smoothing) lend the two scans.
+TEST(JpegDecoder, ALaterScanOfEveryComponentReplacesTheFirst) {
+    JpegTools tools;
+    if (!tools.Found()) GTEST_SKIP() << "cjpeg, djpeg or ImageMagick's convert is not installed";
+    TempFolder folder;
+    const std::string plain = folder.File("plain.jpg"), smooth = folder.File("smooth.jpg");
+    ASSERT_TRUE(tools.Make(folder, 48, 32, "-baseline -sample 2x2", plain));
+    ASSERT_TRUE(tools.Make(folder, 48, 32, "-baseline -sample 2x2 -smooth 60", smooth));
+    const std::vector<uint8_t> first = ReadBytes(plain), second = ReadBytes(smooth);
+    const uint8_t sos[] = {0xFF, 0xDA};
+    const auto firstScan = std::search(first.begin(), first.end(), sos, sos + 2);
+    const auto secondScan = std::search(second.begin(), second.end(), sos, sos + 2);
+    ASSERT_TRUE(std::equal(first.begin(), firstScan, second.begin(), secondScan)) << "the headers differ";
+    // The first file without its EOI, then the second one's scan and EOI.
+    std::vector<uint8_t> both(first.begin(), first.end() - 2);
+    both.insert(both.end(), secondScan, second.end());
+
+    ImageData twoScans, expected, other;
+    ASSERT_TRUE(Decode(both, twoScans).Ok());
+    ASSERT_TRUE(Decode(second, expected).Ok());
+    ASSERT_TRUE(Decode(first, other).Ok());
+    EXPECT_EQ(twoScans.pixels, expected.pixels);
+    EXPECT_NE(other.pixels, expected.pixels);
+}
+
+// The fast way (the processor's vector forms, each MCU row converted as soon
+// as it is decoded) gives the very pixels of the plain way (the portable
+// forms, whole planes converted at the end), on pictures of every sampling,
+// odd sizes and restart layouts, and on the real files of assimp-testmodels.
+TEST(JpegDecoder, TheFastWayGivesThePlainWaysPixels) {
+    JpegTools tools;
+    if (!tools.Found()) GTEST_SKIP() << "cjpeg, djpeg or ImageMagick's convert is not installed";
+    TempFolder folder;
+    std::vector<std::vector<uint8_t>> files;
+    for (const char* options : {"-sample 1x1", "-sample 2x1", "-sample 2x2", "-sample 1x2", "-sample 4x1",
+                                "-sample 2x2 -restart 2", "-sample 2x1 -restart 3B", "-grayscale",
+                                "-quality 100 -sample 2x2", "-quality 5 -sample 1x1"}) {
+        for (const auto& size : {std::array<int, 2>{17, 9}, std::array<int, 2>{67, 35}, std::array<int, 2>{130, 66}}) {
+            const std::string file = folder.File("fast.jpg");
+            ASSERT_TRUE(tools.Make(folder, size[0], size[1], std::string("-baseline ") + options, file)) << options;
+            files.push_back(ReadBytes(file));
+        }
+    }
+    for (const auto& path : ThirdPartyFiles(".jpg")) files.push_back(ReadBytes(path));
+    JpegDecodeForms plain;
+    plain.transform = JpegInverseTransformPortable;
+    plain.color = &kJpegColorPortable;
+    plain.rowByRow = false;
+    int decoded = 0;
+    for (size_t i = 0; i < files.size(); ++i) {
+        ImageData fast, reference;
+        const auto fastResult = Decode(files[i], fast);
+        const auto plainResult = DecodeJpegWith(files[i].data(), files[i].size(), reference, plain);
+        ASSERT_EQ(fastResult.error, plainResult.error) << "file " << i;
+        EXPECT_EQ(fast.pixels, reference.pixels) << "file " << i;
+        decoded += fastResult.Ok();
+    }
+    EXPECT_GT(decoded, 40);
 }
 
 TEST(JpegDecoder, EveryTruncationOfARealFileIsRefusedCleanly) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -90,4 +91,16 @@ TEST_P(JpegIdctForm, HugeCoefficientsClampWithoutOverflow) {
     EXPECT_EQ(out[63], 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Forms, JpegIdctForm, ::testing::Values(&JpegInverseTransform, &JpegInverseTransformPortable));
+// Every form this build and processor have.
+std::vector<Transform> Forms() {
+    std::vector<Transform> forms = {&JpegInverseTransformPortable};
+#if defined(__SSE2__)
+    forms.push_back(&JpegInverseTransformSse2);
+#endif
+#if defined(__x86_64__)
+    if (JpegHasAvx2()) forms.push_back(&JpegInverseTransformAvx2);
+#endif
+    return forms;
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, JpegIdctForm, ::testing::ValuesIn(Forms()));

@@ -108,10 +108,14 @@ TEST(PcxReader, EightBitDataStopsAtTheEndPalette) {
     EXPECT_EQ(Decode(b.Get(), image).error, PcxError::Truncated);
 }
 
-TEST(PcxReader, MessagesAreTheEngineLines) {
-    EXPECT_EQ(PcxMessage({PcxError::BadColormap, 0x0B}, "s.pcx"), "error: colormap's first byte must be 0x0c! (0xb)\n");
-    EXPECT_EQ(PcxMessage({PcxError::BadVersion, 5}, "s.pcx"), "error: bad version number! (5)\n");
-    EXPECT_EQ(PcxMessage({PcxError::UnknownBitcount, 2}, "s.pcx"), "error: unknown 2 bitcount pcx files\n");
+// The engine's lines; those whose words leave the file out name it after them.
+TEST(PcxReader, MessagesAreTheEngineLinesNamingTheFile) {
+    EXPECT_EQ(PcxMessage({PcxError::BadColormap, 0x0B}, "s.pcx"),
+              "error: colormap's first byte must be 0x0c! (0xb) in \"s.pcx\"\n");
+    EXPECT_EQ(PcxMessage({PcxError::BadVersion, 5}, "s.pcx"), "error: bad version number! (5) in \"s.pcx\"\n");
+    EXPECT_EQ(PcxMessage({PcxError::UnknownBitcount, 2}, "s.pcx"), "error: unknown 2 bitcount pcx files in \"s.pcx\"\n");
+    EXPECT_EQ(PcxMessage({PcxError::Truncated}, "s.pcx"), "error: \"s.pcx\" is truncated or damaged!\n");
+    EXPECT_EQ(PcxMessage({}, "s.pcx"), "");
 }
 
 class PcxAgainstImageMagick : public ::testing::TestWithParam<const char*> {};

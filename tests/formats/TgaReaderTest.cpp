@@ -104,9 +104,10 @@ TEST(TgaReader, RefusesMalformedFiles) {
     }
 }
 
-TEST(TgaReader, MessagesAreTheEngineLines) {
+// The engine's lines; those whose words leave the file out name it after them.
+TEST(TgaReader, MessagesAreTheEngineLinesNamingTheFile) {
     EXPECT_EQ(TgaMessage(TgaError::BadType, "a.tga"), "TGA file be type 2 or type 10, Invalid Image: a.tga\n");
-    EXPECT_EQ(TgaMessage(TgaError::NoComment, "a.tga"), "Failed to read TGAcomment!\n");
+    EXPECT_EQ(TgaMessage(TgaError::NoComment, "a.tga"), "Failed to read TGAcomment! in \"a.tga\"\n");
     EXPECT_EQ(TgaMessage(TgaError::TooManyPixels, "f.tga"), "Too many pixels read: f.tga\n");
 }
 

@@ -45,6 +45,32 @@ TEST_F(XmlTest, WritesUnformattedText) {
     EXPECT_EQ(XmlElement::CreateElement("solo").ToText(true), "<solo/>\n");
 }
 
+// Indentation stops growing at 60 levels, so writing any document the parser
+// accepts takes space in proportion to its size.
+TEST_F(XmlTest, FormattedTextOfDeepDocumentsGrowsWithTheirSize) {
+    for (int depth : {1000, 100000}) {
+        SCOPED_TRACE(depth);
+        std::string xml;
+        for (int i = 0; i < depth; ++i) xml += "<a>";
+        for (int i = 0; i < depth; ++i) xml += "</a>";
+        XmlParseResult result;
+        XmlElement root = ParseText(xml.c_str(), nullptr, &result);
+        ASSERT_EQ(result.error, XmlError::None);
+        std::string text = root.ToText(true);
+        EXPECT_LE(text.size(), 20 * xml.size());
+
+        const std::string indent59(59, '\t'), indent60(60, '\t');
+        EXPECT_NE(text.find("\n" + indent59 + "<a>\n" + indent60 + "<a>\n" + indent60 + "<a>\n"), std::string::npos);
+        EXPECT_EQ(text.find(indent60 + "\t"), std::string::npos);
+        // The written text holds the whole depth.
+        XmlElement node = ParseText(text.c_str(), nullptr, &result);
+        ASSERT_EQ(result.error, XmlError::None);
+        int levels = 0;
+        for (; !node.IsEmpty(); node = node.Child(0)) ++levels;
+        EXPECT_EQ(levels, depth);
+    }
+}
+
 TEST_F(XmlTest, BuiltTreeReadsBackTheSame) {
     std::string text = BuildSample().ToText(true);
     XmlElement root = ParseText(text.c_str(), "root");

@@ -225,6 +225,18 @@ TEST_F(XmlTest, ModelLoadsFromAFile) {
     EXPECT_EQ(model.materials[0].textureHandle, kXmlNoTexture);
 }
 
+TEST_F(XmlTest, ModelFileRefusedForItsContentsIsNamed) {
+    std::string path = WriteTempFile("refused.xml", Replace(kSample, "materialindex=\"1\"", "materialindex=\"2\""));
+    XmlModel model;
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(model.Load(path));
+    std::string output = testing::internal::GetCapturedStdout();
+    const std::string line =
+        "\nmaterialindex out of range in the xml! Not a valid Heron Engine Model file! in \"" + path + "\"\n";
+    ASSERT_GE(output.size(), line.size()) << output;
+    EXPECT_EQ(output.substr(output.size() - line.size()), line);
+}
+
 TEST_F(XmlTest, ModelFileThatCannotBeReadIsRefusedAndTheProgramGoesOn) {
     struct Case {
         const char* name;

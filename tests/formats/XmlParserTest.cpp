@@ -87,6 +87,13 @@ const TreeCase kTreeCases[] = {
     {"<a/><b/>", "<a/><b/>"},
     {"<a/>text", "<a/>"},
     {"<a x=\"caf\xE9\"/>", "<a x=\"caf\xE9\"/>"},
+    // Values ended by the other quote, past sixteen bytes, with entities
+    // decoded where they stand, empty, unquoted among quoted, spaced out.
+    {"<a v=\"it's\" w='say \"hi\"'/>", "<a v=\"it&apos;s\" w=\"say &quot;hi&quot;\"/>"},
+    {"<a v=\"a value well past sixteen bytes\" w=\"x\"/>", "<a v=\"a value well past sixteen bytes\" w=\"x\"/>"},
+    {"<a v=\"x &amp; y\" w=\"&#65;&lt;\">x &amp; y</a>", "<a v=\"x &amp; y\" w=\"A&lt;\">x &amp; y</a>"},
+    {"<a v=\"\" w=2 x=\"3\"/>", "<a v=\"\" w=\"2\" x=\"3\"/>"},
+    {"<a   v  =  \"spaced\"   />", "<a v=\"spaced\"/>"},
     {"<a>\xC3</a>", "<a>\xC3</a>"},
 };
 

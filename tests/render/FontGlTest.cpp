@@ -119,8 +119,23 @@ TEST(FontManager, NumbersFontsFromOneAndFallsBackToTheLast) {
     EXPECT_NE(fonts.GetFont(1), fonts.GetFont(2));
     EXPECT_EQ(fonts.GetFont(0), fonts.GetFont(2));
     EXPECT_EQ(fonts.GetFont(5), fonts.GetFont(2));
-    delete fonts.GetFont(1);
-    delete fonts.GetFont(2);
+}
+
+TEST(FontManager, DeletesItsFontsWithTheirListsAndSheets) {
+    GLuint lists, sheet;
+    {
+        FontManager fonts;
+        testing::internal::CaptureStdout();
+        fonts.LoadFont(WriteSheet());
+        testing::internal::GetCapturedStdout();
+        lists = fonts.GetFont(1)->GetListBase();
+        sheet = fonts.GetFont(1)->GetSheetTexture();
+        ASSERT_TRUE(glIsList(lists));
+        ASSERT_TRUE(glIsTexture(sheet));
+    }
+    EXPECT_FALSE(glIsList(lists));
+    EXPECT_FALSE(glIsList(lists + 255));
+    EXPECT_FALSE(glIsTexture(sheet));
 }
 
 TEST(Font, MissingSheetEndsTheProgramWithItsMessage) {

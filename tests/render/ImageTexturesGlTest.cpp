@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "TempFile.h"
 #include "engine/Registry.h"
 #include "engine/Utils.h"
 #include "formats/BmpReader.h"
@@ -96,19 +97,28 @@ TEST(LoadTexture, OtherNamesGoThroughSdlImageAsPackedPixels) {
 }
 
 TEST(LoadTexture, FailuresPrintTheReadersMessagesAndGiveZero) {
+    // The demo's JPEG cut after its first marker segments.
+    std::vector<uint8_t> jpeg;
+    ASSERT_TRUE(ReadFileData("Data/Models/demo/floor.jpg", jpeg));
+    jpeg.resize(200);
+    const std::string cut = WriteTempFile("cut.jpg", jpeg);
+
     testing::internal::CaptureStderr();
     testing::internal::CaptureStdout();
     EXPECT_EQ(gUtils->LoadTexture("missing.dds"), 0u);
     EXPECT_EQ(gUtils->LoadTexture("missing.pcx"), 0u);
     EXPECT_EQ(gUtils->LoadTexture("Data/Models/demo/floor.jpg.bmp"), 0u);
     EXPECT_EQ(gUtils->LoadTexture("missing.jpg"), 0u);
+    EXPECT_EQ(gUtils->LoadTexture(cut.c_str()), 0u);
     EXPECT_EQ(gUtils->LoadTexture("missing.png"), 0u);
     std::string out = testing::internal::GetCapturedStdout();
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(err,
               "error: couldn't open \"missing.dds\"!\n"
               "error: couldn't open \"missing.pcx\"!\n"
-              "error: couldn't open \"Data/Models/demo/floor.jpg.bmp\"!\n");
+              "error: couldn't open \"Data/Models/demo/floor.jpg.bmp\"!\n"
+              "error: couldn't open \"missing.jpg\"!\n"
+              "error: couldn't decode \"" + cut + "\": the file ends early\n");
     EXPECT_EQ(out, "\nFailed to load the image: missing.png");
 }
 

@@ -67,21 +67,17 @@ const Vector3 kUnit(1, 1, 1);
 // Every receiver of these scenes: a floor at y = -20 and room above it.
 const Box kRoom({-100, -20, -100}, {100, 100, 100});
 
-ShadowScene PointScene(Vector3 light, Box receivers = kRoom) {
+// The room lit by a GL light position (x, y, z, w).
+ShadowScene LitRoom(Vector3 xyz, float w) {
     ShadowScene scene;
-    const float position[4] = {light.x, light.y, light.z, 1.0f};
+    const float position[4] = {xyz.x, xyz.y, xyz.z, w};
     scene.light = MakeShadowLight(position);
-    scene.receivers = receivers;
+    scene.receivers = kRoom;
     return scene;
 }
 
-ShadowScene DirectionalScene(Vector3 towardLight, Box receivers = kRoom) {
-    ShadowScene scene;
-    const float position[4] = {towardLight.x, towardLight.y, towardLight.z, 0.0f};
-    scene.light = MakeShadowLight(position);
-    scene.receivers = receivers;
-    return scene;
-}
+ShadowScene PointScene(Vector3 light) { return LitRoom(light, 1.0f); }
+ShadowScene DirectionalScene(Vector3 towardLight) { return LitRoom(towardLight, 0.0f); }
 
 void ExpectVector(Vector3 expected, Vector3 actual, const char* what) {
     auto tolerance = [](float v) { return 1e-4f * std::max(1.0f, std::fabs(v)); };
@@ -155,7 +151,7 @@ TEST(ShadowVolume, StartsEmptyAndUnbuilt) {
     EXPECT_EQ(volume.edges.EdgeCount(), 0u);
 }
 
-TEST(ShadowVolume, OneLitTriangleGivesThreeWallsInEdgeOrderEndingAtTheFloor) {
+TEST(ShadowVolume, OneLitTriangleGivesThreeWallsEndingAtTheFloorAndTwoCaps) {
     SubObject mesh = FloorTriangle();
     ShadowVolume volume;
     Vector3 light(0.2f, 10, 0.3f);
@@ -175,6 +171,17 @@ TEST(ShadowVolume, OneLitTriangleGivesThreeWallsInEdgeOrderEndingAtTheFloor) {
         EXPECT_FLOAT_EQ(c[4].y, kRoom.min.y);
     }
     ExpectVector(SubtractVectors(v[0], light), volume.extrusionDir, "away from the light at the last b end");
+
+    // The near cap is the face run the other way round, to face into the
+    // volume; the far cap is its corners carried out to the floor.
+    ASSERT_EQ(volume.capVertexCount, 6u);
+    ExpectVector(v[0], volume.capVertices[0], "near cap");
+    ExpectVector(v[2], volume.capVertices[1], "near cap");
+    ExpectVector(v[1], volume.capVertices[2], "near cap");
+    for (int k = 0; k < 3; ++k) {
+        ExpectOnRay(light, v[k], volume.capVertices[3 + k]);
+        EXPECT_FLOAT_EQ(volume.capVertices[3 + k].y, kRoom.min.y);
+    }
 }
 
 TEST(ShadowVolume, PlacementMovesTheWallCorners) {
@@ -297,23 +304,6 @@ TEST(ShadowVolume, ClosedMeshSilhouetteIsAClosedLoop) {
             --balance[Key(volume.volumeVertices[i + 1])];
         }
         for (const auto& corner : balance) EXPECT_EQ(corner.second, 0);
-    }
-}
-
-TEST(ShadowVolume, CapsAreTheCastingFacesAndTheirFarImages) {
-    SubObject mesh = FloorTriangle();
-    ShadowVolume volume;
-    Vector3 light(0.2f, 10, 0.3f);
-    BuildFromSubObject(volume, CasterOf(mesh), mesh, PointScene(light), kOrigin, kUnit, 0);
-    ASSERT_EQ(volume.capVertexCount, 6u);
-    const std::vector<Vector3>& v = mesh.vertices;
-    // The near cap runs the other way round, to face into the volume.
-    ExpectVector(v[0], volume.capVertices[0], "near cap");
-    ExpectVector(v[2], volume.capVertices[1], "near cap");
-    ExpectVector(v[1], volume.capVertices[2], "near cap");
-    for (int k = 0; k < 3; ++k) {
-        ExpectOnRay(light, v[k], volume.capVertices[3 + k]);
-        EXPECT_FLOAT_EQ(volume.capVertices[3 + k].y, kRoom.min.y);
     }
 }
 

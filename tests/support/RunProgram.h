@@ -30,9 +30,9 @@ inline bool StartsWith(const std::string& text, const std::string& prefix) {
 struct ProgramRun {
     pid_t pid = -1;
     std::string runDir;
-    // Relative to runDir: standard output, and standard error beside it
-    // with ".err" added.
+    // Relative to runDir (or absolute): standard output and standard error.
     std::string outputPath;
+    std::string errorPath;
     // Relative to runDir: the dynamic loader's report on the libraries it
     // loaded, with "." and the pid added.
     std::string loaderReport;
@@ -48,21 +48,33 @@ inline std::string Sdl12CompatDir() {
 
 // Starts `program` in `runDir`, with sdl12-compat loaded first when the test
 // run asks for it; its output goes to outputPath (relative to runDir), its
-// error stream beside it. pid is -1 when it could not start.
+// error stream to errorPath (beside the output, ".err" added, when empty).
+// pid is -1 when it could not start. When HERON_TEST_LAUNCHER is set, its
+// shell words come before the program: CI runs the programs with leak checks
+// that way, leaving the test binaries and the tools they call as they are.
 inline ProgramRun StartProgram(const std::string& program, const std::string& runDir,
-                               const std::vector<std::string>& args, const std::string& outputPath) {
+                               const std::vector<std::string>& args, const std::string& outputPath,
+                               const std::string& errorPath = "") {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     ProgramRun run;
     run.runDir = runDir;
     run.outputPath = outputPath;
+    run.errorPath = errorPath.empty() ? outputPath + ".err" : errorPath;
     run.loaderReport = outputPath + ".ld";
-    // The shell gives its pid to the program it execs, so the loader's report
-    // names the program's pid.
+    // One report per output name: those of earlier runs go.
+    std::error_code error;
+    const std::filesystem::path report = std::filesystem::path(runDir) / run.loaderReport;
+    for (const auto& entry : std::filesystem::directory_iterator(report.parent_path(), error))
+        if (StartsWith(entry.path().filename().string(), report.filename().string() + "."))
+            std::filesystem::remove(entry.path(), error);
+    // The shell, and a launcher, give their pid to the program they exec, so
+    // the loader's report names the program's pid.
+    const char* launcher = std::getenv("HERON_TEST_LAUNCHER");
     std::string command = "cd '" + runDir + "' && LD_DEBUG=libs LD_DEBUG_OUTPUT='" + run.loaderReport + "'";
     if (!Sdl12CompatDir().empty()) command += " LD_LIBRARY_PATH='" + Sdl12CompatDir() + "'";
-    command += " exec '" + program + "'";
+    command += " exec " + (launcher ? std::string(launcher) + " " : "") + "'" + program + "'";
     for (const auto& arg : args) command += " '" + arg + "'";
-    command += " > '" + outputPath + "' 2> '" + outputPath + ".err'";
+    command += " > '" + outputPath + "' 2> '" + run.errorPath + "'";
     const char* argv[] = {"/bin/sh", "-c", command.c_str(), nullptr};
     if (posix_spawn(&run.pid, "/bin/sh", nullptr, nullptr, const_cast<char**>(argv), environ) != 0)
         run.pid = -1;
@@ -70,11 +82,11 @@ inline ProgramRun StartProgram(const std::string& program, const std::string& ru
 }
 
 inline std::vector<std::string> Output(const ProgramRun& run) {
-    return ReadLines(run.runDir + "/" + run.outputPath);
+    return ReadLines((std::filesystem::path(run.runDir) / run.outputPath).string());
 }
 
 inline std::vector<std::string> ErrorOutput(const ProgramRun& run) {
-    return ReadLines(run.runDir + "/" + run.outputPath + ".err");
+    return ReadLines((std::filesystem::path(run.runDir) / run.errorPath).string());
 }
 
 // The path of the libSDL-1.2.so.0 the finished run started, as the dynamic
