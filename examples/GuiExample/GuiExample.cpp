@@ -45,8 +45,12 @@ void GuiExample::Init() {
     light = new Light;
     gLightManager->Add(light);
     gLightManager->EnableLight(1);
+    // A point light above the cubes: their shadows spread out from it.
+    light->SetPosition(9.0f, 22.0f, 7.0f, 1.0f);
     gCamera->SetPosition(0.0f, 16.0f, 26.0f);
     gCamera->SetViewPoint(0.0f, 1.0f, -2.0f);
+    scene.Build();
+    scene.SetShadows(!options.noShadows);
     BuildWindow();
 }
 
@@ -92,8 +96,6 @@ void GuiExample::RenderFrame() {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     glLoadIdentity();
     gCamera->Look();
-    const float lightPosition[4] = {9.0f, 22.0f, 7.0f, 1.0f};
-    scene.Draw(lightPosition);
     status->SetText("Gem clicks: " + std::to_string(gemClicks));
     engine->UpdateFrame();
 }

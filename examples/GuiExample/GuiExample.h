@@ -7,7 +7,8 @@ class Light;
 class SpriteButton;
 class StaticText;
 
-// A window of every widget kind over a lit, shadowed scene. The switches
+// A window of every widget kind over a lit scene whose cubes cast the
+// engine's shadow volumes on the floor. The switches
 // turn the shadows and the cubes' turning on and off, the gem changes the
 // cubes' colour; the window moves by its title bar.
 class GuiExample : public CApp {

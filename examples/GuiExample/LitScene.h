@@ -1,29 +1,32 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
-// The GUI example's backdrop: a floor and a few cubes lit by GL_LIGHT0 and
-// drawn in immediate mode, with planar shadows of the cubes cast on the
-// floor from the light through the stencil buffer.
+class GameObject3D;
+
+// The GUI example's backdrop, made of the engine's game objects: a floor
+// that receives shadows and a few turning cubes that cast the engine's
+// stencil shadow volumes onto it and onto each other, from light number 1.
+// Each cube exists once per colour; only the current colour's are active.
 class LitScene {
 public:
-    // Draws with the camera already applied; the light position is in world
-    // space. Leaves the GL state as it found it.
-    void Draw(const float lightPosition[4]);
+    // Loads the floor and the cubes and hands them to the game object
+    // manager; the engine must be started.
+    void Build();
     // Turns the cubes by this many degrees.
-    void Turn(float degrees) { angle += degrees; }
-    void SetShadows(bool on) { shadows = on; }
-    bool HasShadows() const { return shadows; }
+    void Turn(float degrees);
+    // Switches the engine's stencil shadows.
+    void SetShadows(bool on);
+    bool HasShadows() const;
     // Gives the cubes the next colour of a small palette.
-    void NextColour() { colourIndex = (colourIndex + 1) % kColourCount; }
+    void NextColour();
 
 private:
-    static constexpr uint32_t kColourCount = 4;
-
-    void DrawFloor() const;
-    void DrawCubes() const;
-    void DrawShadows(const float lightPosition[4]) const;
+    void PlaceCubes();
+    void ShowColour(uint32_t colour);
 
     float angle = 20.0f;
-    bool shadows = true;
     uint32_t colourIndex = 0;
+    // cubes[colour][i], owned by the game object manager.
+    std::vector<std::vector<GameObject3D*>> cubes;
 };

@@ -1,4 +1,4 @@
-// GuiExample [--windowed] [--frames N] [--screenshot FILE]
+// GuiExample [--windowed] [--no-shadows] [--frames N] [--screenshot FILE]
 // Runs from the folder holding Data/ and shaders/, like the demo.
 #include "GuiExample.h"
 #include "app/AppRunner.h"

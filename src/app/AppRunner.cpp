@@ -8,20 +8,14 @@
 
 #include "app/CApp.h"
 
-int RunApplication(int argc, char** argv, CApp* (*create)(const DemoOptions& options)) {
+int RunApplication(const std::function<CApp*()>& create) {
     // Every finished line reaches the console or file at once, so none is
     // lost whatever ends the program: an exit from a loader, an uncaught
     // error, a signal, or a leak checker that ends it before stdio flushes.
     std::setvbuf(stdout, nullptr, _IOLBF, BUFSIZ);
-    DemoOptions options;
-    std::string error;
-    if (!DemoOptions::Parse(argc, argv, options, error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
-        return 2;
-    }
-    // A start-up failure of SDL leaves nothing to run: say why and stop.
+    // A start-up failure leaves nothing to run: say why and stop.
     try {
-        std::unique_ptr<CApp> app(create(options));
+        std::unique_ptr<CApp> app(create());
         app->Init();
         app->Run();
         app->Exit();
@@ -33,4 +27,14 @@ int RunApplication(int argc, char** argv, CApp* (*create)(const DemoOptions& opt
     }
     SDL_Quit();
     return 0;
+}
+
+int RunApplication(int argc, char** argv, CApp* (*create)(const DemoOptions& options)) {
+    DemoOptions options;
+    std::string error;
+    if (!DemoOptions::Parse(argc, argv, options, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 2;
+    }
+    return RunApplication([&] { return create(options); });
 }

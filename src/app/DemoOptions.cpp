@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
-bool DemoOptions::Parse(int argc, char** argv, DemoOptions& options, std::string& error) {
+bool DemoOptions::Parse(int argc, char** argv, DemoOptions& options, std::string& error, const char* usage) {
     for (int i = 1; i < argc; ++i) {
         const char* arg = argv[i];
         bool hasValue = i + 1 < argc;
@@ -24,8 +24,7 @@ bool DemoOptions::Parse(int argc, char** argv, DemoOptions& options, std::string
         } else if (std::strcmp(arg, "--screenshot") == 0 && hasValue) {
             options.screenshot = argv[++i];
         } else {
-            error = std::string("unknown or incomplete argument \"") + arg +
-                    "\"; usage: [--windowed] [--no-shadows] [--frames N] [--screenshot FILE]";
+            error = std::string("unknown or incomplete argument \"") + arg + "\"; usage: " + usage;
             return false;
         }
     }

@@ -12,6 +12,10 @@ struct DemoOptions {
     // Write the last frame as a PNG here before leaving; empty for none.
     std::string screenshot;
 
-    // Fills options from argv; false with a message in error on a bad argument.
-    static bool Parse(int argc, char** argv, DemoOptions& options, std::string& error);
+    // The arguments Parse knows, for a usage line.
+    static constexpr const char* kUsage = "[--windowed] [--no-shadows] [--frames N] [--screenshot FILE]";
+
+    // Fills options from argv[1] on; false with a message in error, ending
+    // with the usage line given, on a bad argument.
+    static bool Parse(int argc, char** argv, DemoOptions& options, std::string& error, const char* usage = kUsage);
 };

@@ -1,17 +1,15 @@
 #include "app/ShadowVolumeDemo.h"
 
-#include <chrono>
-#include <cstdio>
 #include <string>
 
 #include <GL/glew.h>
 #include <SDL.h>
 
+#include "app/FrameLoop.h"
 #include "engine/Engine.h"
 #include "engine/Registry.h"
 #include "platform/EventManager.h"
 #include "platform/GraphicsCore.h"
-#include "platform/Screenshot.h"
 #include "render/Camera.h"
 #include "render/Font.h"
 #include "render/FontManager.h"
@@ -101,33 +99,11 @@ void ShadowVolumeDemo::Bounce() {
 }
 
 void ShadowVolumeDemo::Run() {
-    using Clock = std::chrono::steady_clock;
-    const auto start = Clock::now();
-    long frame = 0;
-    bool quit = false;
-    while (!quit) {
-        ++frame;
-        bool lastFrame = options.frames > 0 && frame >= options.frames;
-        RenderFrame();
-        if (lastFrame) SaveScreenshot();
-        SDL_GL_SwapBuffers();
+    RunFrameLoop(options, [this] { RenderFrame(); }, [this] {
         Bounce();
         MoveLightByKeys();
-        quit = HandleKeys();
-        if (quit && !lastFrame) {
-            // Left by the user: the picture is the frame the quit left behind.
-            RenderFrame();
-            SaveScreenshot();
-        }
-        quit = quit || lastFrame;
-    }
-    if (options.frames > 0)
-        ReportFrameTimes(frame, std::chrono::duration<double>(Clock::now() - start).count());
-}
-
-void ShadowVolumeDemo::SaveScreenshot() const {
-    if (options.screenshot.empty()) return;
-    Screenshot::SaveBackBuffer(options.screenshot, gGraphicsCore->GetWidth(), gGraphicsCore->GetHeight());
+        return HandleKeys();
+    });
 }
 
 void ShadowVolumeDemo::MoveLightByKeys() {
@@ -189,10 +165,4 @@ void ShadowVolumeDemo::DrawHud() const {
                                            "Move light position with LEFT/RIGHT/UP and DOWN arrow");
     gFontManager->GetFont(1)->PrintColored(1, 100, 0, r, g, b,
                                            "SPACE - Enable/Disable drawing Object level Bounding Boxes");
-}
-
-void ShadowVolumeDemo::ReportFrameTimes(long frameCount, double seconds) const {
-    double meanMs = seconds * 1000.0 / static_cast<double>(frameCount);
-    std::printf("Frames: %ld, mean frame time: %.3f ms, mean frame rate: %.1f fps\n", frameCount,
-                meanMs, meanMs > 0.0 ? 1000.0 / meanMs : 0.0);
 }

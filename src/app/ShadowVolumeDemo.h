@@ -24,13 +24,10 @@ private:
     void Bounce();
     void RenderFrame();
     void DrawHud() const;
-    // Writes the back buffer when --screenshot asked for it.
-    void SaveScreenshot() const;
     // True when the user asked to quit on this frame's event.
     bool HandleKeys();
     // The arrow keys move the light by 15 units per held key and frame.
     void MoveLightByKeys();
-    void ReportFrameTimes(long frameCount, double seconds) const;
 
     DemoOptions options;
     // Drawn 2 pixels from the lower right corner.

@@ -33,28 +33,31 @@ void GameObject3D::Dispatch(Action action) const {
     }
 }
 
-void GameObject3D::LoadMd2(const char* modelPath, const char* skinPath) {
+bool GameObject3D::LoadMd2(const char* modelPath, const char* skinPath) {
     delete md2Model;
     md2Model = new Md2Model;
-    md2Model->Load(modelPath, skinPath);
+    bool loaded = md2Model->Load(modelPath, skinPath);
     kind = Md2Kind;
     NoteLoadedFile(modelPath);
+    return loaded;
 }
 
-void GameObject3D::Load3ds(const char* folder, const char* fileName, bool flag) {
+bool GameObject3D::Load3ds(const char* folder, const char* fileName, bool flag) {
     delete model3ds;
     model3ds = new Model3ds;
-    model3ds->Load(folder, fileName, flag);
+    bool loaded = model3ds->Load(folder, fileName, flag);
     kind = ThreeDsKind;
     NoteLoadedFile(fileName);
+    return loaded;
 }
 
-void GameObject3D::LoadXml(const char* path) {
+bool GameObject3D::LoadXml(const char* path) {
     delete xmlModel;
     xmlModel = new XmlFormatModel;
-    xmlModel->Load(path);
+    bool loaded = xmlModel->Load(path);
     kind = XmlKind;
     NoteLoadedFile(path);
+    return loaded;
 }
 
 void GameObject3D::SetCastsShadow(bool on) {

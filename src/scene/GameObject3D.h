@@ -27,9 +27,11 @@ public:
     GameObject3D& operator=(const GameObject3D&) = delete;
 
     // A second load of the same kind replaces, and frees, the earlier model.
-    void LoadMd2(const char* modelPath, const char* skinPath);
-    void Load3ds(const char* folder, const char* fileName, bool flag);
-    void LoadXml(const char* path);
+    // False when the reader refused the file (its message printed): the
+    // object then holds an empty model of that kind.
+    bool LoadMd2(const char* modelPath, const char* skinPath);
+    bool Load3ds(const char* folder, const char* fileName, bool flag);
+    bool LoadXml(const char* path);
 
     void Draw(bool textured);
     void SetPosition(float x, float y, float z);

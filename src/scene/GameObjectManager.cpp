@@ -49,8 +49,7 @@ void GameObjectManager::Render() {
     UpdateObjects();
 
     glDepthMask(GL_TRUE);
-    glEnable(GL_LIGHTING);
-    glEnable(GL_LIGHT0);
+    EnableLighting();
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_STENCIL_TEST);
     for (GameObject3D* object : objects) {
@@ -110,9 +109,17 @@ void GameObjectManager::UpdateObjects() {
     }
 }
 
-void GameObjectManager::RenderUnshadowed() {
-    glEnable(GL_LIGHT0);
+void GameObjectManager::EnableLighting() const {
     glEnable(GL_LIGHTING);
+    glEnable(GL_LIGHT0);
+    // Models are drawn scaled, and GL scales their normals by the inverse:
+    // unit normals again, or a model scaled up is lit too dimly and one
+    // scaled down glares white.
+    glEnable(GL_NORMALIZE);
+}
+
+void GameObjectManager::RenderUnshadowed() {
+    EnableLighting();
     for (GameObject3D* object : objects) {
         if (!object->IsActive()) continue;
         object->UpdateVisibility();

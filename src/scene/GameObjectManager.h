@@ -46,7 +46,7 @@ public:
     // every caster whose shadow can be seen counted into the stencil buffer,
     // then every counted pixel kept at half its colour. With it off: the lit
     // draw only.
-    // Leaves lighting and GL_LIGHT0 on, depth writes on with GL_LEQUAL, the
+    // Leaves lighting, GL_LIGHT0 and GL_NORMALIZE on, depth writes on with GL_LEQUAL, the
     // stencil test and blending off, and the modelview matrix as it was.
     void Render();
     // Render's opening step, on its own: the frustum test of every active
@@ -67,6 +67,9 @@ public:
 
 private:
     void RenderUnshadowed();
+    // GL_LIGHT0 lights the lit draw, with every normal scaled back to unit
+    // length.
+    void EnableLighting() const;
     // Sends light number 1's position to GL_LIGHT0 through the current
     // modelview matrix, the camera's view.
     void PlaceLight() const;

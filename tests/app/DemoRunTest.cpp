@@ -100,9 +100,7 @@ TEST(DemoRun, QuitsOnARealEscapeKeyPress) {
     ProgramRun run = StartDemo({"--frames", "1000000"}, "demo-escape.out");
     ASSERT_GT(run.pid, 0);
     // Wait for the window, then press Escape on the X server as a keyboard would.
-    int found = std::system(
-        "timeout 30 xdotool search --sync --name 'Heron Engine - Shadow Volume Demo' > /dev/null");
-    ASSERT_EQ(found, 0) << "the demo window never appeared";
+    ASSERT_TRUE(FocusWindow("Heron Engine - Shadow Volume Demo")) << "the demo window never appeared";
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     ASSERT_EQ(std::system("xdotool key Escape"), 0);
     EXPECT_EQ(WaitForExit(run.pid, std::chrono::seconds(30)), 0);
@@ -111,6 +109,12 @@ TEST(DemoRun, QuitsOnARealEscapeKeyPress) {
     ASSERT_FALSE(lines.empty());
     EXPECT_TRUE(StartsWith(lines.back(), "Frames: "));
     EXPECT_FALSE(StartsWith(lines.back(), "Frames: 1000000,")) << "it ran to the frame limit";
+}
+
+TEST(DemoRun, RunsOnTheSdlLibraryTheTestRunAsksFor) {
+    ProgramRun run = StartDemo({"--windowed", "--frames", "2"}, "demo-sdl.out");
+    ASSERT_EQ(WaitForExit(run.pid, std::chrono::seconds(60)), 0);
+    EXPECT_EQ(WrongSdlLibrary(run), "");
 }
 
 // Each finished line reaches the output file at once, even when something
@@ -159,7 +163,7 @@ Frame RunAndCapture(const std::string& name, std::vector<std::string> args, cons
     ProgramRun run = StartDemo(args, name + ".out");
     EXPECT_GT(run.pid, 0);
     if (!keys.empty()) {
-        EXPECT_EQ(std::system("timeout 30 xdotool search --sync --name 'Heron Engine - Shadow Volume Demo' > /dev/null"), 0);
+        EXPECT_TRUE(FocusWindow("Heron Engine - Shadow Volume Demo"));
         std::this_thread::sleep_for(std::chrono::milliseconds(1500));
         EXPECT_EQ(std::system(("xdotool " + keys).c_str()), 0);
         std::this_thread::sleep_for(std::chrono::milliseconds(1500));

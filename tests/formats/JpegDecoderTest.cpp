@@ -245,10 +245,7 @@ struct JpegFixture {
     static std::vector<uint8_t> Table(uint8_t classAndNumber, std::vector<uint8_t> counts,
                                       const std::vector<uint8_t>& symbols) {
         counts.resize(16);
-        std::vector<uint8_t> table = {classAndNumber};
-        table.insert(table.end(), counts.begin(), counts.end());
-        table.insert(table.end(), symbols.begin(), symbols.end());
-        return table;
+        return ByteBuilder().U8(classAndNumber).Bytes(counts).Bytes(symbols).Get();
     }
     std::vector<uint8_t> Bytes() const {
         ByteBuilder b;

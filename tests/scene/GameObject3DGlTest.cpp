@@ -65,6 +65,19 @@ TEST(GameObject3D, Md2ObjectStaysDirty) {
     EXPECT_GT(object.GetMd2Model()->GetShadow().volumeVertexCount, 0u);
 }
 
+TEST(GameObject3D, LoadsAnswerWhetherTheReaderTookTheFile) {
+    GameObject3D object;
+    EXPECT_TRUE(object.LoadMd2("Data/Models/MD2/r2d2/tris.md2", nullptr));
+    EXPECT_TRUE(object.Load3ds("Data/Models/demo/", CubeFile().c_str(), false));
+    EXPECT_TRUE(object.LoadXml("Data/Models/xml/sample.xml"));
+    // A file of another kind is refused by each reader, and a missing one.
+    EXPECT_FALSE(object.LoadMd2(CubeFile().c_str(), nullptr));
+    EXPECT_EQ(object.GetMd2Model()->GetVertexCount(), 0);
+    EXPECT_FALSE(object.Load3ds("Data/Models/demo/", "Data/Models/MD2/r2d2/tris.md2", false));
+    EXPECT_FALSE(object.LoadXml(CubeFile().c_str()));
+    EXPECT_FALSE(object.LoadMd2("Data/Models/MD2/missing.md2", nullptr));
+}
+
 TEST(GameObject3D, CasterWithOpenEdgesIsNamedOnce) {
     // The assimp figure has holes; the demo's own figure is closed.
     const std::string faerie = "/usr/share/assimp/models/MD2/faerie.md2";

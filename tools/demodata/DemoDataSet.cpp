@@ -12,6 +12,7 @@
 #include "demodata/Palette.h"
 #include "demodata/SceneMeshes.h"
 #include "demodata/VaderFigure.h"
+#include "demodata/ViewerData.h"
 #include "demodata/XmlSampleModel.h"
 #include "formats/PngWriter.h"
 #include "writers/BmpWriter.h"
@@ -45,6 +46,14 @@ void AddGuiEntries(std::vector<Entry>& entries) {
         entries.push_back({"Gui/gem" + std::to_string(i) + ".png", [i](const std::string& p, const F&) {
                                return WritePng(p, GuiImages::GemFrame(i, GuiImages::kGemFrames));
                            }});
+    // The cubes in each of their colours, each naming its own map.
+    for (uint32_t i = 1; i <= GuiImages::kCubeColours; ++i) {
+        const std::string cube = "Gui/cube" + std::to_string(i);
+        entries.push_back({cube + ".3DS", [i](const std::string& p, const F&) {
+                               return Model3dsWriter::Write(p, SceneMeshes::Cube(("cube" + std::to_string(i) + ".bmp").c_str()));
+                           }});
+        entries.push_back({cube + ".bmp", [i](const std::string& p, const F&) { return BmpWriter::Write(p, GuiImages::CubeFace(i)); }});
+    }
     for (bool on : {false, true})
         for (uint32_t i = 1; i <= GuiImages::kSwitchFrames; ++i)
             entries.push_back({std::string(on ? "Gui/switchOn" : "Gui/switchOff") + std::to_string(i) + ".png",
@@ -87,6 +96,11 @@ const std::vector<Entry>& Entries() {
         {"MousePointer.png", [](const std::string& p, const F&) { return WritePng(p, OverlayImages::MousePointer()); }},
         {"Logo/e3dlogo.png",
          [](const std::string& p, const F& f) { return WritePng(p, OverlayImages::Logo(f.sansBold, f.sans)); }},
+        // The ground of the model viewer and the GUI example (its map found
+        // beside it), and the skin of a figure without one.
+        {"Ground/ground.3DS", [](const std::string& p, const F&) { return Model3dsWriter::Write(p, ViewerData::Ground("ground.bmp")); }},
+        {"Ground/ground.bmp", [](const std::string& p, const F&) { return BmpWriter::Write(p, ViewerData::GroundChecker()); }},
+        {"Viewer/plainSkin.bmp", [](const std::string& p, const F&) { return BmpWriter::Write(p, ViewerData::PlainSkin()); }},
         };
         AddGuiEntries(list);
         return list;

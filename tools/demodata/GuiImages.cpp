@@ -97,3 +97,16 @@ RgbaImage GuiImages::SwitchFrame(bool on, uint32_t frame, uint32_t count) {
     canvas.FillEllipse(markX, 16.0f, 6.0f, 6.0f, on ? Color{255, 240, 150, 255} : Color{60, 62, 70, 255});
     return canvas.Image();
 }
+
+RgbaImage GuiImages::CubeFace(uint32_t colour) {
+    static const Color kColours[kCubeColours] = {
+        {217, 115, 51, 255}, {77, 153, 230, 255}, {115, 204, 89, 255}, {217, 204, 77, 255}};
+    const Color base = kColours[(colour - 1) % kCubeColours];
+    Canvas canvas(64, 64, base);
+    canvas.FillRect(0.0f, 0.0f, 64.0f, 4.0f, {255, 255, 255, 70});
+    canvas.FillRect(0.0f, 4.0f, 4.0f, 64.0f, {255, 255, 255, 70});
+    canvas.FillRect(4.0f, 60.0f, 64.0f, 64.0f, {0, 0, 0, 60});
+    canvas.FillRect(60.0f, 4.0f, 64.0f, 60.0f, {0, 0, 0, 60});
+    canvas.Grain(0, 0, 64, 64, 0.08f, 6.0f, 41 + colour);
+    return canvas.Image();
+}

@@ -10,6 +10,7 @@ class GuiImages {
 public:
     static constexpr uint32_t kGemFrames = 8;
     static constexpr uint32_t kSwitchFrames = 4;
+    static constexpr uint32_t kCubeColours = 4;
 
     // 256 x 256, meant to be stretched over a window: a dark translucent
     // panel with a lighter title band along the top 20 rows of 256.
@@ -25,4 +26,7 @@ public:
     // 128 x 32: a pill switch, off (grey, knob left) or on (green, knob
     // right); later frames add a growing ring of light around the knob.
     static RgbaImage SwitchFrame(bool on, uint32_t frame, uint32_t count);
+    // 64 x 64: a face of the scene's cubes in colour 1 to kCubeColours
+    // (orange, blue, green, yellow), with a light bevel round its edge.
+    static RgbaImage CubeFace(uint32_t colour);
 };
