@@ -7,7 +7,7 @@
 
 #include "AllocationCounter.h"
 #include "TorusMesh.h"
-#include "scene/ShadowVolume.h"
+#include "scene/shadow/ShadowVolume.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 
 #include "ListScanEdges.h"
 #include "TorusMesh.h"
-#include "scene/EdgeList.h"
-#include "scene/FaceNormal.h"
-#include "scene/VectorMath.h"
+#include "scene/mesh/EdgeList.h"
+#include "scene/mesh/FaceNormal.h"
+#include "scene/math/VectorMath.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "formats/Base64.h"
+#include "formats/xml/Base64.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size > 64 * 1024) return 0;

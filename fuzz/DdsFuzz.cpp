@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "formats/DdsReader.h"
-#include "formats/DxtDecoder.h"
+#include "formats/image/DdsReader.h"
+#include "formats/image/DxtDecoder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size > (1u << 18)) return 0;

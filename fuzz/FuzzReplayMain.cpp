@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "formats/FileData.h"
+#include "formats/io/FileData.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 

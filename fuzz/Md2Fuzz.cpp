@@ -2,7 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "formats/ImportMd2.h"
+#include "formats/model/ImportMd2.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Real models are a few hundred KB; larger inputs only slow the search.

@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "formats/Import3ds.h"
-#include "scene/FlatMeshArrays.h"
+#include "formats/model/Import3ds.h"
+#include "scene/mesh/FlatMeshArrays.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size > (1u << 20)) return 0;

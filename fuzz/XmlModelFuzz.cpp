@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "formats/XmlModel.h"
-#include "formats/xmlParser.h"
+#include "formats/model/XmlModel.h"
+#include "formats/xml/xmlParser.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size > 64 * 1024) return 0;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "formats/xmlParser.h"
+#include "formats/xml/xmlParser.h"
 
 namespace {
 

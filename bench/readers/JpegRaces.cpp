@@ -10,7 +10,7 @@
 
 #include "ExternalTools.h"
 #include "Races.h"
-#include "formats/JpegDecoder.h"
+#include "formats/jpeg/JpegDecoder.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "Races.h"
-#include "formats/ImportMd2.h"
+#include "formats/model/ImportMd2.h"
 
 namespace {
 

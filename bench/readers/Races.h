@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Race.h"
-#include "formats/FileData.h"
+#include "formats/io/FileData.h"
 
 class TempFolder;
 

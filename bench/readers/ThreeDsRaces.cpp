@@ -12,7 +12,7 @@
 #include <string>
 
 #include "Races.h"
-#include "formats/Import3ds.h"
+#include "formats/model/Import3ds.h"
 
 namespace {
 

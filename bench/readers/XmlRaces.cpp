@@ -10,9 +10,9 @@
 
 #include "Races.h"
 #include "XmlModelDocument.h"
-#include "formats/FileData.h"
-#include "formats/XmlEncoding.h"
-#include "formats/xmlParser.h"
+#include "formats/io/FileData.h"
+#include "formats/xml/XmlEncoding.h"
+#include "formats/xml/xmlParser.h"
 
 namespace {
 

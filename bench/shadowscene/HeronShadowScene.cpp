@@ -18,8 +18,8 @@
 #include "render/Camera.h"
 #include "render/Light.h"
 #include "render/LightManager.h"
-#include "scene/GameObject3D.h"
-#include "scene/GameObjectManager.h"
+#include "scene/gl/GameObject3D.h"
+#include "scene/gl/GameObjectManager.h"
 
 namespace {
 

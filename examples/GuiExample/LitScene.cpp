@@ -4,8 +4,8 @@
 
 #include "engine/Registry.h"
 #include "platform/GraphicsCore.h"
-#include "scene/GameObject3D.h"
-#include "scene/GameObjectManager.h"
+#include "scene/gl/GameObject3D.h"
+#include "scene/gl/GameObjectManager.h"
 
 namespace {
 struct Cube {

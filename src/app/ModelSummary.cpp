@@ -2,11 +2,11 @@
 
 #include <cstdio>
 
-#include "formats/XmlModel.h"
-#include "scene/GameObject3D.h"
-#include "scene/Md2Model.h"
-#include "scene/Model3ds.h"
-#include "scene/XmlFormatModel.h"
+#include "formats/model/XmlModel.h"
+#include "scene/gl/GameObject3D.h"
+#include "scene/gl/Md2Model.h"
+#include "scene/gl/Model3ds.h"
+#include "scene/gl/XmlFormatModel.h"
 
 namespace {
 

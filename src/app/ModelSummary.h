@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "formats/ModelFileKind.h"
-#include "scene/AnimationRange.h"
-#include "scene/Box.h"
+#include "formats/model/ModelFileKind.h"
+#include "scene/mesh/AnimationRange.h"
+#include "scene/math/Box.h"
 
 class GameObject3D;
 

@@ -12,14 +12,14 @@
 #include "app/FrameLoop.h"
 #include "engine/Engine.h"
 #include "engine/Registry.h"
-#include "formats/ModelFileKind.h"
+#include "formats/model/ModelFileKind.h"
 #include "platform/EventManager.h"
 #include "platform/GraphicsCore.h"
 #include "render/Camera.h"
 #include "render/Light.h"
 #include "render/LightManager.h"
-#include "scene/GameObject3D.h"
-#include "scene/GameObjectManager.h"
+#include "scene/gl/GameObject3D.h"
+#include "scene/gl/GameObjectManager.h"
 
 namespace {
 

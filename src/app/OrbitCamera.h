@@ -1,5 +1,5 @@
 #pragma once
-#include "scene/Vector3.h"
+#include "scene/math/Vector3.h"
 
 // A view that circles a point: turned round it by dragging (yaw about the
 // vertical, pitch above the ground) and moved nearer or farther by steps.

@@ -16,8 +16,8 @@
 #include "render/Light.h"
 #include "render/LightManager.h"
 #include "render/Texture.h"
-#include "scene/GameObject3D.h"
-#include "scene/GameObjectManager.h"
+#include "scene/gl/GameObject3D.h"
+#include "scene/gl/GameObjectManager.h"
 
 ShadowVolumeDemo::ShadowVolumeDemo(const DemoOptions& demoOptions) : options(demoOptions) {}
 

@@ -21,7 +21,7 @@
 #include "render/LightManager.h"
 #include "render/ShaderManager.h"
 #include "render/TextureManager.h"
-#include "scene/GameObjectManager.h"
+#include "scene/gl/GameObjectManager.h"
 
 GraphicsCore* gGraphicsCore = nullptr;
 TextureManager* gTextureManager = nullptr;

@@ -7,7 +7,7 @@
 #include <SDL.h>
 
 #include "engine/Registry.h"
-#include "formats/TextureReaderChoice.h"
+#include "formats/image/TextureReaderChoice.h"
 #include "platform/GraphicsCore.h"
 #include "render/ImageTextures.h"
 

@@ -5,7 +5,7 @@
 
 #include <GL/glew.h>
 
-#include "formats/PngWriter.h"
+#include "formats/io/PngWriter.h"
 
 std::vector<uint8_t> Screenshot::ReadBackBuffer(uint32_t width, uint32_t height) {
     const size_t stride = static_cast<size_t>(width) * 3;

@@ -12,8 +12,8 @@
 #include "platform/EventManager.h"
 #include "platform/GraphicsCore.h"
 #include "render/FrustumFromGl.h"
-#include "scene/Frustum.h"
-#include "scene/VectorMath.h"
+#include "scene/math/Frustum.h"
+#include "scene/math/VectorMath.h"
 
 namespace {
 // Radians of turn per pixel of mouse offset from the window centre.

@@ -1,5 +1,5 @@
 #pragma once
-#include "scene/Vector3.h"
+#include "scene/math/Vector3.h"
 
 class Frustum;
 

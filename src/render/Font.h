@@ -3,7 +3,7 @@
 
 #include <GL/glew.h>
 
-#include "formats/TgaImage.h"
+#include "formats/image/TgaImage.h"
 
 class ShaderProgram;
 

@@ -2,7 +2,7 @@
 
 #include <GL/glew.h>
 
-#include "scene/Frustum.h"
+#include "scene/math/Frustum.h"
 
 void ExtractFrustum(Frustum& frustum) {
     GLfloat projection[16];

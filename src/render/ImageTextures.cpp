@@ -10,11 +10,11 @@
 #include <SDL_image.h>
 
 #include "engine/Registry.h"
-#include "formats/BmpReader.h"
-#include "formats/DdsReader.h"
-#include "formats/FileData.h"
-#include "formats/JpegDecoder.h"
-#include "formats/PcxReader.h"
+#include "formats/image/BmpReader.h"
+#include "formats/image/DdsReader.h"
+#include "formats/io/FileData.h"
+#include "formats/jpeg/JpegDecoder.h"
+#include "formats/image/PcxReader.h"
 #include "platform/GraphicsCore.h"
 #include "render/SurfacePixels.h"
 

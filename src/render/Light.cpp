@@ -6,7 +6,7 @@
 #include <GL/glu.h>
 
 #include "engine/Registry.h"
-#include "scene/GameObjectManager.h"
+#include "scene/gl/GameObjectManager.h"
 
 Light::Light() {
     ComputeMatrices();

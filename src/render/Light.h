@@ -1,5 +1,5 @@
 #pragma once
-#include "scene/Matrix4.h"
+#include "scene/math/Matrix4.h"
 
 // A point light (or, with a fourth position component of 0, a directional
 // one) driving GL_LIGHT0, with the projection and view matrices of the scene

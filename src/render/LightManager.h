@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "scene/Matrix4.h"
-#include "scene/Vector3.h"
+#include "scene/math/Matrix4.h"
+#include "scene/math/Vector3.h"
 
 class Light;
 

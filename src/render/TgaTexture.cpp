@@ -6,8 +6,8 @@
 
 #include <GL/glew.h>
 
-#include "formats/FileData.h"
-#include "formats/TgaReader.h"
+#include "formats/io/FileData.h"
+#include "formats/image/TgaReader.h"
 
 int LoadTga(TgaImage& image, const char* path) {
     std::vector<uint8_t> bytes;

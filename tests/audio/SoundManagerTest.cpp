@@ -14,7 +14,7 @@
 #include "audio/SoundEffect.h"
 #include "audio/SoundManager.h"
 #include "engine/Registry.h"
-#include "formats/FileData.h"
+#include "formats/io/FileData.h"
 
 namespace {
 // Tests run in parallel from one folder: each works in a file prefix of its own.

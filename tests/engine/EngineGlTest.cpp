@@ -19,7 +19,7 @@
 #include "render/LightManager.h"
 #include "render/ShaderManager.h"
 #include "render/TextureManager.h"
-#include "scene/GameObjectManager.h"
+#include "scene/gl/GameObjectManager.h"
 
 namespace {
 const void* const* AllManagers() {

@@ -12,7 +12,7 @@
 
 #include "GlTestEnvironment.h"
 #include "engine/Registry.h"
-#include "formats/PngWriter.h"
+#include "formats/io/PngWriter.h"
 #include "gui/WindowManager.h"
 #include "platform/EventManager.h"
 #include "platform/GraphicsCore.h"

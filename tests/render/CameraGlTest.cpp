@@ -12,9 +12,9 @@
 #include "engine/Utils.h"
 #include "platform/EventManager.h"
 #include "platform/GraphicsCore.h"
-#include "scene/Frustum.h"
-#include "scene/Matrix4.h"
-#include "scene/VectorMath.h"
+#include "scene/math/Frustum.h"
+#include "scene/math/Matrix4.h"
+#include "scene/math/VectorMath.h"
 
 namespace {
 

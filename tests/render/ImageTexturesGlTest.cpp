@@ -10,12 +10,12 @@
 #include "TempFile.h"
 #include "engine/Registry.h"
 #include "engine/Utils.h"
-#include "formats/BmpReader.h"
-#include "formats/DdsReader.h"
-#include "formats/FileData.h"
-#include "formats/JpegDecoder.h"
-#include "formats/PcxReader.h"
-#include "formats/PngWriter.h"
+#include "formats/image/BmpReader.h"
+#include "formats/image/DdsReader.h"
+#include "formats/io/FileData.h"
+#include "formats/jpeg/JpegDecoder.h"
+#include "formats/image/PcxReader.h"
+#include "formats/io/PngWriter.h"
 
 namespace {
 template <typename Decode>

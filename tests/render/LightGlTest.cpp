@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "engine/Registry.h"
-#include "scene/GameObjectManager.h"
+#include "scene/gl/GameObjectManager.h"
 
 namespace {
 

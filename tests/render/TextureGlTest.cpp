@@ -8,7 +8,7 @@
 
 #include "GlTestEnvironment.h"
 #include "engine/Registry.h"
-#include "formats/PngWriter.h"
+#include "formats/io/PngWriter.h"
 #include "platform/GraphicsCore.h"
 #include "render/Texture.h"
 #include "render/TextureManager.h"

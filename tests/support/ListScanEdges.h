@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "scene/Edge.h"
-#include "scene/Face.h"
+#include "scene/mesh/Edge.h"
+#include "scene/mesh/Face.h"
 
 // The edge rule in its plainest form: scan the list from the back for the
 // newest single entry with the same ends; cancel it if it runs the other

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "formats/ImageData.h"
+#include "formats/image/ImageData.h"
 
 // One damaged file for a reader that fills an ImageData, with the refusal
 // it must give and the number that refusal carries.

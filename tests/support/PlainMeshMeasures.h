@@ -4,9 +4,9 @@
 #include <cstring>
 #include <vector>
 
-#include "scene/Face.h"
-#include "scene/ModelData.h"
-#include "scene/VectorMath.h"
+#include "scene/mesh/Face.h"
+#include "scene/mesh/ModelData.h"
+#include "scene/math/VectorMath.h"
 
 // The readers' mesh measures in their plainest form, one vector operation at
 // a time: tests hold the faster forms in MeshMeasures to them bit for bit.

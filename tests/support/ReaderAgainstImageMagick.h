@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ImageMagick.h"
-#include "formats/ImageData.h"
+#include "formats/image/ImageData.h"
 
 // Writes a picture with real content at widths 3, 17 and 33 through convert
 // (`output` is what stands before the file name, such as "BMP3:") and checks

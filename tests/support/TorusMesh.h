@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "scene/Face.h"
-#include "scene/Vector3.h"
+#include "scene/mesh/Face.h"
+#include "scene/math/Vector3.h"
 
 // A torus of rings x segments quads, two triangles each: closed, every edge
 // shared by exactly two faces, so lit regions have real interior edges.

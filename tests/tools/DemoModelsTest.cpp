@@ -10,7 +10,7 @@
 #include "demodata/DroidFigure.h"
 #include "demodata/SceneMeshes.h"
 #include "demodata/VaderFigure.h"
-#include "formats/ByteReader.h"
+#include "formats/io/ByteReader.h"
 #include "writers/Md2Writer.h"
 #include "writers/Model3dsWriter.h"
 

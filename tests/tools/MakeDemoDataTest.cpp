@@ -6,7 +6,7 @@
 #include <set>
 
 #include "ToolTestSupport.h"
-#include "formats/FileData.h"
+#include "formats/io/FileData.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <map>
 #include <utility>
 
-#include "formats/XmlModel.h"
-#include "formats/xmlParser.h"
-#include "scene/VectorMath.h"
+#include "formats/model/XmlModel.h"
+#include "formats/xml/xmlParser.h"
+#include "scene/math/VectorMath.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "scene/Vector2.h"
+#include "scene/math/Vector2.h"
 #include "writers/GlyphRasterizer.h"
 #include "writers/RgbaImage.h"
 

@@ -14,7 +14,7 @@
 #include "demodata/VaderFigure.h"
 #include "demodata/ViewerData.h"
 #include "demodata/XmlSampleModel.h"
-#include "formats/PngWriter.h"
+#include "formats/io/PngWriter.h"
 #include "writers/BmpWriter.h"
 #include "writers/DdsWriter.h"
 #include "writers/JpegWriter.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "scene/Vector3.h"
+#include "scene/math/Vector3.h"
 
 // A 3 x 3 rotation for posing model parts; rows times column vectors.
 // Only products of proper rotations are built, so windings survive posing.

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "scene/Vector2.h"
-#include "scene/Vector3.h"
+#include "scene/math/Vector2.h"
+#include "scene/math/Vector3.h"
 
 // An indexed triangle surface with its own texture coordinate list.
 // Triangles are counter-clockwise seen from outside (the cross product of

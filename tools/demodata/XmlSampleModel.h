@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "formats/XmlElement.h"
+#include "formats/xml/XmlElement.h"
 #include "writers/RgbaImage.h"
 
 // A sample of the engine's own XML model format for users to start from: a

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "scene/Vector3.h"
+#include "scene/math/Vector3.h"
 
 // One key frame: its name (MD2 groups frames into animations by the name
 // without its trailing number, e.g. "stand01") and a position per vertex in

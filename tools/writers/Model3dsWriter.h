@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "scene/Vector2.h"
-#include "scene/Vector3.h"
+#include "scene/math/Vector2.h"
+#include "scene/math/Vector3.h"
 
 struct Model3dsMaterial {
     std::string name;

@@ -1,0 +1,38 @@
+#include "scene/gl/DrawVolume.h"
+
+#include <GL/glew.h>
+
+#include "scene/shadow/ShadowVolume.h"
+
+namespace {
+
+static_assert(sizeof(Vector3) == 3 * sizeof(float), "corners are sent as packed float triples");
+
+void DrawCorners(const Vector3* corners, uint32_t count) {
+    if (count == 0) return;
+    glDisable(GL_TEXTURE_2D);
+    // The corners are client memory: no buffer object may be bound.
+    glBindBufferARB(GL_ARRAY_BUFFER_ARB, 0);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glVertexPointer(3, GL_FLOAT, 0, corners);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(count));
+    glDisableClientState(GL_VERTEX_ARRAY);
+}
+
+}  // namespace
+
+void DrawVolume(const ShadowVolume& volume) {
+    DrawCorners(volume.volumeVertices.data(), volume.volumeVertexCount);
+}
+
+void DrawVolumes(const ShadowVolume* volumes, size_t count) {
+    for (size_t i = 0; i < count; ++i) DrawVolume(volumes[i]);
+}
+
+void DrawNearCap(const ShadowVolume& volume) {
+    DrawCorners(volume.capVertices.data(), volume.capVertexCount / 2);
+}
+
+void DrawFarCap(const ShadowVolume& volume) {
+    DrawCorners(volume.capVertices.data() + volume.capVertexCount / 2, volume.capVertexCount / 2);
+}

@@ -1,0 +1,151 @@
+#include "scene/gl/Md2Model.h"
+
+#include <GL/glew.h>
+#include <SDL.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/Registry.h"
+#include "engine/Utils.h"
+#include "formats/model/ImportMd2.h"
+#include "render/ShaderManager.h"
+#include "render/ShaderProgram.h"
+#include "scene/gl/ModelDrawing.h"
+
+namespace {
+// The per-pixel diffuse program with a texture.
+constexpr size_t kSkinProgram = 9;
+}  // namespace
+
+Md2Model::Md2Model() : clock([] { return static_cast<float>(SDL_GetTicks()); }) {}
+
+bool Md2Model::Load(const char* path, const char* skinPath) {
+    // A missing or damaged file leaves the model empty; the window stays up
+    // and the figure simply does not appear.
+    bool loaded = ImportMd2(loader, data, path, skinPath);
+    for (Material& material : data.materials) {
+        if (material.textureFile[0] != '\0' && gUtils) skinTexture = gUtils->LoadTexture(material.textureFile);
+        material.textureId = 1;
+    }
+    if (HasKeyFrames(data)) {
+        // Corners are welded only where they meet in every key frame.
+        std::vector<const std::vector<Vector3>*> poses;
+        for (const SubObject& frame : data.subObjects) poses.push_back(&frame.vertices);
+        const SubObject& frame0 = data.subObjects[0];
+        caster = MakeShadowCaster(poses, frame0.vertices.size(), frame0.faces);
+        UpdateExtent();
+    }
+    return loaded;
+}
+
+void Md2Model::SetPosition(float x, float y, float z) {
+    placement.position = Vector3(x, y, z);
+    UpdateWorldBounds();
+}
+
+void Md2Model::SetScale(float x, float y, float z) {
+    placement.scale = Vector3(x, y, z);
+    UpdateWorldBounds();
+}
+
+void Md2Model::SetRotation(float angle) {
+    placement.angle = angle;
+    UpdateWorldBounds();
+}
+
+void Md2Model::UpdateWorldBounds() {
+    if (!HasKeyFrames(data)) {
+        placement.worldBoundsMin = placement.worldBoundsMax = Vector3();
+        return;
+    }
+    const SubObject& frame = data.subObjects[static_cast<size_t>(data.currentFrame)];
+    placement.UpdateWorldBounds(frame.boundsMin, frame.boundsMax);
+    UpdateExtent();
+}
+
+void Md2Model::UpdateExtent() {
+    Box frames;
+    if (HasKeyFrames(data)) {
+        // The frames the playing animation runs through, and the one shown.
+        const AnimationRange& run = data.animations[static_cast<size_t>(data.currentAnimation)];
+        int32_t last = std::min(run.endFrame, static_cast<int32_t>(data.subObjects.size()) - 1);
+        auto take = [&](int32_t f) {
+            const SubObject& frame = data.subObjects[static_cast<size_t>(f)];
+            frames.Grow(Box(frame.boundsMin, frame.boundsMax));
+        };
+        for (int32_t f = std::max(run.startFrame, 0); f <= last; ++f) take(f);
+        take(data.currentFrame);
+    }
+    extent = frames;
+    TransformMatrix placed = PlacementMatrix(placement.position, placement.scale, placement.angle);
+    if (!frames.IsEmpty()) PlacedBox(placed, frames.min, frames.max, extent.min, extent.max);
+}
+
+void Md2Model::SetAnimation(int32_t index) {
+    ::SetAnimation(data, index);
+    UpdateExtent();
+}
+
+Md2Model::Pose Md2Model::NextPose() {
+    int32_t next = NextKeyFrame(data);
+    Pose pose;
+    pose.frameA = &data.subObjects[static_cast<size_t>(data.currentFrame)];
+    pose.frameB = &data.subObjects[static_cast<size_t>(next)];
+    // This may already move the current frame on; the pose keeps the pair it chose.
+    pose.t = AdvanceAnimation(animation, data, next, clock());
+    return pose;
+}
+
+void Md2Model::Draw(bool textured) {
+    PushPlacement(placement);
+    if (!HasKeyFrames(data)) {
+        glPopMatrix();
+        return;
+    }
+    Pose pose = NextPose();
+    const SubObject& frame0 = data.subObjects[0];
+
+    if (textured) {
+        glActiveTextureARB(GL_TEXTURE0);
+        if (gShaderManager && gShaderManager->ProgramCount() > kSkinProgram)
+            gShaderManager->GetProgram(kSkinProgram)->Use();
+        glEnable(GL_TEXTURE_2D);
+        glBindTexture(GL_TEXTURE_2D, skinTexture);
+    }
+    bool hasTexCoords = !frame0.texCoords.empty();
+    glBegin(GL_TRIANGLES);
+    for (const Face& face : frame0.faces) {
+        for (int k = 0; k < 3; ++k) {
+            size_t i = static_cast<size_t>(face.vertexIndex[k]);
+            if (hasTexCoords) {
+                const Vector2& tc = frame0.texCoords[static_cast<size_t>(face.texCoordIndex[k])];
+                glTexCoord2f(tc.x, tc.y);
+            }
+            const Vector3& n = frame0.normals[i];
+            glNormal3f(n.x, n.y, n.z);
+            const Vector3& a = pose.frameA->vertices[i];
+            const Vector3& b = pose.frameB->vertices[i];
+            glVertex3f(a.x + pose.t * (b.x - a.x), a.y + pose.t * (b.y - a.y), a.z + pose.t * (b.z - a.z));
+        }
+    }
+    glEnd();
+    ShaderProgram::Unuse();
+    glPopMatrix();
+}
+
+void Md2Model::BuildShadowVolume(const ShadowScene& scene) {
+    if (!HasKeyFrames(data)) return;
+    Pose pose = NextPose();
+    BuildFromFrames(shadow, caster, *pose.frameA, *pose.frameB, pose.t, scene, placement.position, placement.scale,
+                    placement.angle);
+}
+
+void Md2Model::DrawBoundingBox() const {
+    if (!HasKeyFrames(data)) return;
+    const SubObject& frame = data.subObjects[static_cast<size_t>(data.currentFrame)];
+    PushPlacement(placement);
+    glColor3f(0.9f, 0.2f, 0.1f);
+    DrawBoxLines(frame.boundsMin, frame.boundsMax);
+    glPopMatrix();
+}
