@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include "app/CApp.h"
+#include "formats/io/Console.h"
 
 int RunApplication(const std::function<CApp*()>& create) {
     // Every finished line reaches the console or file at once, so none is
@@ -20,8 +21,8 @@ int RunApplication(const std::function<CApp*()>& create) {
         app->Run();
         app->Exit();
     } catch (const std::string& message) {
-        std::fflush(stdout);
-        std::fprintf(stderr, "%s\n", message.c_str());
+        Console::Flush();
+        Console::Print(ConsoleLevel::Error, ConsoleStream::Err, "%s\n", message.c_str());
         SDL_Quit();
         return 1;
     }

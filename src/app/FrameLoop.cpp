@@ -1,11 +1,11 @@
 #include "app/FrameLoop.h"
 
 #include <chrono>
-#include <cstdio>
 
 #include <SDL.h>
 
 #include "engine/Registry.h"
+#include "formats/io/Console.h"
 #include "platform/GraphicsCore.h"
 #include "platform/Screenshot.h"
 
@@ -18,7 +18,7 @@ void SaveScreenshot(const DemoOptions& options) {
 
 void ReportFrameTimes(long frameCount, double seconds) {
     double meanMs = seconds * 1000.0 / static_cast<double>(frameCount);
-    std::printf("Frames: %ld, mean frame time: %.3f ms, mean frame rate: %.1f fps\n", frameCount, meanMs,
+    Console::Info("Frames: %ld, mean frame time: %.3f ms, mean frame rate: %.1f fps\n", frameCount, meanMs,
                 meanMs > 0.0 ? 1000.0 / meanMs : 0.0);
 }
 

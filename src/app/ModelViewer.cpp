@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 
 #include <GL/glew.h>
@@ -12,6 +11,7 @@
 #include "app/FrameLoop.h"
 #include "engine/Engine.h"
 #include "engine/Registry.h"
+#include "formats/io/Console.h"
 #include "formats/model/ModelFileKind.h"
 #include "platform/EventManager.h"
 #include "platform/GraphicsCore.h"
@@ -37,7 +37,7 @@ const char* const kPlainSkin = "Data/Viewer/plainSkin.bmp";
 
 // Each switch the user flips is named on the console too.
 void ReportSwitch(const char* name, bool on) {
-    std::printf("%s: %s\n", name, on ? "on" : "off");
+    Console::Info("%s: %s\n", name, on ? "on" : "off");
 }
 
 std::string FileName(const std::string& path) {
@@ -63,7 +63,7 @@ void ModelViewer::Init() {
     gGraphicsCore->SetStencilShadows(!options.display.noShadows);
     LoadModel();
     SelectAnimation();
-    for (const std::string& line : summary.Lines()) std::printf("%s\n", line.c_str());
+    for (const std::string& line : summary.Lines()) Console::Info("%s\n", line.c_str());
     overlay.SetLines(summary.Lines());
     StageModel();
     light = new Light;
@@ -180,7 +180,7 @@ void ModelViewer::StepAnimation(int step) {
     if (count == 0) return;
     animation = ((animation + step) % count + count) % count;
     model->SetAnimation(animation);
-    std::printf("Playing: %s\n", ModelSummary::AnimationLabel(summary.Animations()[static_cast<size_t>(animation)]).c_str());
+    Console::Info("Playing: %s\n", ModelSummary::AnimationLabel(summary.Animations()[static_cast<size_t>(animation)]).c_str());
 }
 
 void ModelViewer::Run() {

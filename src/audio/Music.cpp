@@ -1,11 +1,10 @@
 #include "audio/Music.h"
 
-#include <cstdio>
-
 #include <SDL_mixer.h>
 
 #include "audio/SoundManager.h"
 #include "engine/Registry.h"
+#include "formats/io/Console.h"
 
 Music::Music(const std::string& path) : name(path) {
     if (!path.empty()) Load(path);
@@ -19,7 +18,7 @@ Music::~Music() {
 bool Music::Load(const std::string& path) {
     music = Mix_LoadMUS(path.c_str());
     if (!music) {
-        std::printf("Failed to load music %s\n", path.c_str());
+        Console::Print(ConsoleLevel::Error, ConsoleStream::Out, "Failed to load music %s\n", path.c_str());
         return false;
     }
     name = path;

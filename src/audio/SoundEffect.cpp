@@ -1,12 +1,11 @@
 #include "audio/SoundEffect.h"
 
-#include <cstdio>
-
 #include <SDL.h>
 #include <SDL_mixer.h>
 
 #include "audio/SoundManager.h"
 #include "engine/Registry.h"
+#include "formats/io/Console.h"
 
 SoundEffect::SoundEffect(const std::string& path) : name(path) {
     if (!path.empty()) Load(path);
@@ -20,7 +19,7 @@ bool SoundEffect::Load(const std::string& path) {
     SDL_RWops* stream = SDL_RWFromFile(path.c_str(), "rb");
     chunk = stream ? Mix_LoadWAV_RW(stream, 1) : nullptr;
     if (!chunk) {
-        std::printf("Failed to load sound: %s\n", path.c_str());
+        Console::Print(ConsoleLevel::Error, ConsoleStream::Out, "Failed to load sound: %s\n", path.c_str());
         return false;
     }
     name = path;
@@ -31,5 +30,6 @@ bool SoundEffect::Load(const std::string& path) {
 void SoundEffect::Play(int32_t loops) {
     if (!chunk) return;
     if (Mix_PlayChannelTimed(-1, chunk, loops, -1) == -1)
-        std::printf("Failed to play sound %s %s\n", name.c_str(), SDL_GetError());
+        Console::Print(ConsoleLevel::Error, ConsoleStream::Out, "Failed to play sound %s %s\n", name.c_str(),
+                       SDL_GetError());
 }

@@ -1,13 +1,13 @@
 #include "audio/SoundManager.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 
 #include "audio/Music.h"
 #include "audio/SoundEffect.h"
+#include "formats/io/Console.h"
 
 namespace {
 int32_t ClampVolume(int32_t volume) {
@@ -24,7 +24,7 @@ void RemoveFirst(std::vector<T*>& list, T* item) {
 SoundManager::SoundManager() {
     SDL_Init(SDL_INIT_AUDIO);
     if (Mix_OpenAudio(22050, AUDIO_S16SYS, 2, 4096) != 0) {
-        std::fputs("Unable to open audio\n", stdout);
+        Console::Write(ConsoleLevel::Warning, ConsoleStream::Out, "Unable to open audio\n");
         // Only the audio part goes: the engine runs on silently, with its
         // window and events intact.
         SDL_QuitSubSystem(SDL_INIT_AUDIO);

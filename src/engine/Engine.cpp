@@ -1,6 +1,5 @@
 #include "engine/Engine.h"
 
-#include <cstdio>
 #include <new>
 #include <string>
 
@@ -11,6 +10,7 @@
 #include "engine/Logger.h"
 #include "engine/Registry.h"
 #include "engine/Utils.h"
+#include "formats/io/Console.h"
 #include "gui/WindowManager.h"
 #include "platform/EventManager.h"
 #include "platform/GraphicsCore.h"
@@ -42,10 +42,10 @@ namespace {
 template <typename T>
 void Report(T* manager, const char* failure, bool quitSdl) {
     if (!manager) {
-        std::printf("%s\n", failure);
+        Console::Print(ConsoleLevel::Error, ConsoleStream::Out, "%s\n", failure);
         if (quitSdl) SDL_Quit();
     }
-    std::printf("done\n");
+    Console::Info("done\n");
 }
 
 template <typename T>
@@ -56,64 +56,64 @@ void Destroy(T*& manager) {
 }  // namespace
 
 Engine::Engine() {
-    std::printf("\nHeron Engine version 0.02...\n\n");
+    Console::Info("\nHeron Engine version 0.02...\n\n");
 
-    std::printf("Initialize Graphics Core...");
+    Console::Info("Initialize Graphics Core...");
     gGraphicsCore = new (std::nothrow) GraphicsCore;
     Report(gGraphicsCore, "Unable to initialize Graphics Core!", true);
 
-    std::printf("Initialize Texture Manager...");
+    Console::Info("Initialize Texture Manager...");
     gTextureManager = new (std::nothrow) TextureManager;
     Report(gTextureManager, "Unable to initialize Texture Manager Core!", true);
 
-    std::printf("Initialize Window Manager...");
+    Console::Info("Initialize Window Manager...");
     gWindowManager = new (std::nothrow) WindowManager;
     Report(gWindowManager, "Unable to initialize Window Manager Core!", true);
 
-    std::printf("Initialize Event Manager...");
+    Console::Info("Initialize Event Manager...");
     if (SDL_InitSubSystem(SDL_INIT_EVENTTHREAD) != 0)
         throw std::string("Error: SDL Eventhread cannot not be initialized: ") + SDL_GetError();
     gEventManager = new (std::nothrow) EventManager;
     Report(gEventManager, "Unable to initialize Event Manager!", true);
 
-    std::printf("Initialize Utils...");
+    Console::Info("Initialize Utils...");
     gUtils = new (std::nothrow) Utils;
     Report(gUtils, "Unable to initialize Utils!", true);
 
     // These three are created before their start text is printed, so their
     // own messages (such as "Unable to open audio") come first.
     gSoundManager = new (std::nothrow) SoundManager;
-    std::printf("Initialize Sound Manager...");
+    Console::Info("Initialize Sound Manager...");
     Report(gSoundManager, "Unable to initialize Sound Manager!", true);
 
     gShaderManager = new (std::nothrow) ShaderManager;
-    std::printf("Initialize Shader Manager...");
+    Console::Info("Initialize Shader Manager...");
     Report(gShaderManager, "Unable to initialize Shader Unit!", true);
 
     gCamera = new (std::nothrow) Camera;
-    std::printf("Initialize the Camera...");
+    Console::Info("Initialize the Camera...");
     Report(gCamera, "Unable to initialize the Camera Unit!", true);
 
-    std::printf("Initialize the Camera Manager...");
+    Console::Info("Initialize the Camera Manager...");
     gCameraManager = new (std::nothrow) CameraManager;
     Report(gCameraManager, "Unable to initialize the Camera Manager Core!", true);
 
-    std::printf("Initialize the Font Manager...");
+    Console::Info("Initialize the Font Manager...");
     gFontManager = new (std::nothrow) FontManager;
     Report(gFontManager, "Unable to initialize the Font Manager Core!", true);
 
-    std::printf("Initialize the Logger...");
+    Console::Info("Initialize the Logger...");
     gLogger = new (std::nothrow) Logger;
     Report(gLogger, "Warnig: Unable to initialize the Logger!", false);
 
-    std::printf("Initialize the Light Manager...");
+    Console::Info("Initialize the Light Manager...");
     gLightManager = new (std::nothrow) LightManager;
     Report(gLightManager, "Warnig: Unable to initialize the Light Manager!", true);
 
-    std::printf("Initialize the 3D Game Object Manager...");
+    Console::Info("Initialize the 3D Game Object Manager...");
     gGameObjectManager = new (std::nothrow) GameObjectManager;
     Report(gGameObjectManager, "Warnig: Unable to initialize the 3D Game Object Manager!", true);
-    std::fflush(stdout);
+    Console::Flush();
 }
 
 Engine::~Engine() {
@@ -136,12 +136,12 @@ void Engine::Start(int32_t width, int32_t height, int32_t bitsPerPixel, bool ful
                    bool orthoOnly) {
     gGraphicsCore->Init(static_cast<uint32_t>(width), static_cast<uint32_t>(height),
                         static_cast<uint32_t>(bitsPerPixel), fullscreen, orthoOnly);
-    std::printf("\nDetected Video Card Vendor: %s\n", gGraphicsCore->GetVendor());
-    std::printf("Detected Renderer: %s\n", gGraphicsCore->GetRenderer());
-    std::printf("Detected OpenGL version: %s\n", gGraphicsCore->GetVersion());
+    Console::Info("\nDetected Video Card Vendor: %s\n", gGraphicsCore->GetVendor());
+    Console::Info("Detected Renderer: %s\n", gGraphicsCore->GetRenderer());
+    Console::Info("Detected OpenGL version: %s\n", gGraphicsCore->GetVersion());
     gShaderManager->LoadBuiltIns();
     gFontManager->LoadFont("Data/Font/font.tga");
-    std::fflush(stdout);
+    Console::Flush();
 }
 
 void Engine::UpdateFrame() {

@@ -1,8 +1,12 @@
 #include "engine/Logger.h"
 
+#include <string>
+
+#include "formats/io/Console.h"
+
 Logger::Logger() : fileName("Heron_Engine.log"), file(std::fopen(fileName, "w")) {
     if (!file) {
-        std::fputs("Cannot create log file!\n", stdout);
+        Console::Write(ConsoleLevel::Warning, ConsoleStream::Out, "Cannot create log file!\n");
         return;
     }
     std::fputs("Heron Engine Logger\n", file);
@@ -22,8 +26,6 @@ void Logger::Log(const char* text, bool echo) {
         std::fputs(text, file);
         std::fflush(file);
     }
-    if (echo) {
-        std::fputs(text, stdout);
-        std::fputc('\n', stdout);
-    }
+    // Echoed as it stands, never as a format.
+    if (echo) Console::Write(ConsoleLevel::Info, ConsoleStream::Out, std::string(text) + "\n");
 }

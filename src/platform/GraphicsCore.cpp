@@ -1,13 +1,13 @@
 #include "platform/GraphicsCore.h"
 
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 
 #include <GL/glu.h>
 #include <SDL.h>
 
 #include "engine/Registry.h"
+#include "formats/io/Console.h"
 #include "platform/EventManager.h"
 #include "render/Texture.h"
 
@@ -36,7 +36,7 @@ void GraphicsCore::Init(uint32_t windowWidth, uint32_t windowHeight, uint32_t co
     // The extensions first: the projection depends on depth clamping.
     GLenum result = glewInit();
     if (result != GLEW_OK)
-        std::fprintf(stderr, "Error: %s\n", glewGetErrorString(result));
+        Console::Print(ConsoleLevel::Error, ConsoleStream::Err, "Error: %s\n", glewGetErrorString(result));
     twoSidedStencil = glewIsSupported("GL_EXT_stencil_two_side") == GL_TRUE;
     anisotropicFiltering = glewIsSupported("GL_EXT_texture_filter_anisotropic") == GL_TRUE;
     depthClamp = glewIsSupported("GL_ARB_depth_clamp") == GL_TRUE;
@@ -54,7 +54,7 @@ void GraphicsCore::ChooseVideoFlags(bool fullscreen) {
 
     const SDL_VideoInfo* info = SDL_GetVideoInfo();
     if (!info) {
-        std::fprintf(stderr, "Failed getting Video Info : %s\n", SDL_GetError());
+        Console::Print(ConsoleLevel::Error, ConsoleStream::Err, "Failed getting Video Info : %s\n", SDL_GetError());
         SDL_Quit();
         return;
     }

@@ -1,10 +1,10 @@
 #include "platform/Screenshot.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include <GL/glew.h>
 
+#include "formats/io/Console.h"
 #include "formats/io/PngWriter.h"
 
 std::vector<uint8_t> Screenshot::ReadBackBuffer(uint32_t width, uint32_t height) {
@@ -24,9 +24,9 @@ std::vector<uint8_t> Screenshot::ReadBackBuffer(uint32_t width, uint32_t height)
 bool Screenshot::SaveBackBuffer(const std::string& path, uint32_t width, uint32_t height) {
     std::vector<uint8_t> pixels = ReadBackBuffer(width, height);
     if (!PngWriter::Write(path, width, height, 3, pixels.data())) {
-        std::printf("Unable to write screenshot: %s\n", path.c_str());
+        Console::Print(ConsoleLevel::Error, ConsoleStream::Out, "Unable to write screenshot: %s\n", path.c_str());
         return false;
     }
-    std::printf("Screenshot written: %s\n", path.c_str());
+    Console::Info("Screenshot written: %s\n", path.c_str());
     return true;
 }

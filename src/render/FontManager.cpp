@@ -1,7 +1,6 @@
 #include "render/FontManager.h"
 
-#include <cstdio>
-
+#include "formats/io/Console.h"
 #include "render/Font.h"
 
 FontManager::~FontManager() {
@@ -10,7 +9,7 @@ FontManager::~FontManager() {
 
 void FontManager::LoadFont(const std::string& path) {
     Font* font = new Font;
-    std::printf("Loading Font: %s\n", path.c_str());
+    Console::Info("Loading Font: %s\n", path.c_str());
     font->Build(path.c_str());
     fonts.push_back(font);
     ++fontCount;

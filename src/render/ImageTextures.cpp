@@ -1,7 +1,6 @@
 #include "render/ImageTextures.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -12,6 +11,7 @@
 #include "engine/Registry.h"
 #include "formats/image/BmpReader.h"
 #include "formats/image/DdsReader.h"
+#include "formats/io/Console.h"
 #include "formats/io/FileData.h"
 #include "formats/jpeg/JpegDecoder.h"
 #include "formats/image/PcxReader.h"
@@ -48,7 +48,7 @@ bool ReadAndDecode(const char* path, ImageData& image, Error cannotOpen, Decode 
     else
         result = decode(bytes.data(), bytes.size(), image);
     if (result.Ok()) return true;
-    std::fputs(message(result, path).c_str(), stderr);
+    Console::Write(ConsoleLevel::Error, ConsoleStream::Err, message(result, path));
     return false;
 }
 
@@ -132,7 +132,7 @@ GLuint LoadJpegTexture(const char* path, int anisotropic) {
 GLuint LoadSdlImageTexture(const char* path) {
     SDL_Surface* surface = IMG_Load(path);
     if (!surface) {
-        std::printf("\nFailed to load the image: %s", path);
+        Console::Print(ConsoleLevel::Error, ConsoleStream::Out, "\nFailed to load the image: %s", path);
         return 0;
     }
     SurfacePixels packed;
@@ -142,12 +142,13 @@ GLuint LoadSdlImageTexture(const char* path) {
 }
 
 GLuint LoadSdlBmpTexture(const char* path) {
-    std::printf("Loading Texture: %s\n", path);
+    Console::Info("Loading Texture: %s\n", path);
     SDL_RWops* stream = SDL_RWFromFile(path, "rb");
     SDL_Surface* surface = stream ? SDL_LoadBMP_RW(stream, 1) : nullptr;
     if (!surface) {
-        std::fprintf(stderr, " Failed loading %s : %s\n", path, SDL_GetError());
-        std::printf("Failed to load the image: %s, Error: %s\n", path, SDL_GetError());
+        Console::Print(ConsoleLevel::Error, ConsoleStream::Err, " Failed loading %s : %s\n", path, SDL_GetError());
+        Console::Print(ConsoleLevel::Error, ConsoleStream::Out, "Failed to load the image: %s, Error: %s\n", path,
+                       SDL_GetError());
         return 0;
     }
     SurfacePixels packed;

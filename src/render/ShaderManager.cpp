@@ -1,7 +1,6 @@
 #include "render/ShaderManager.h"
 
-#include <cstdio>
-
+#include "formats/io/Console.h"
 #include "render/ShaderProgram.h"
 
 namespace {
@@ -36,12 +35,12 @@ ShaderManager::~ShaderManager() {
 }
 
 void ShaderManager::LoadBuiltIns() {
-    std::printf("\n-------------========= Loading built in shaders ==========------------\n\n");
+    Console::Info("\n-------------========= Loading built in shaders ==========------------\n\n");
     for (const BuiltIn& builtIn : kBuiltIns) {
-        std::printf("%s\n", builtIn.message);
+        Console::Info("%s\n", builtIn.message);
         ShaderProgram* program = new ShaderProgram;
         program->Load(builtIn.fragmentFile, builtIn.vertexFile);
         Add(program);
     }
-    std::printf("\n");
+    Console::Info("\n");
 }

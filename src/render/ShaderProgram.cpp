@@ -1,8 +1,9 @@
 #include "render/ShaderProgram.h"
 
-#include <cstdio>
 #include <cstring>
 #include <string>
+
+#include "formats/io/Console.h"
 
 namespace {
 // A driver's log can run to hundreds of lines for one slip; the first few
@@ -25,7 +26,8 @@ void PrintInfoLog(GLhandleARB object) {
         if (end == std::string::npos) end = log.size();
         if (end > start) {
             if (printed < kLogLines) {
-                std::printf("    %s\n", log.substr(start, end - start).c_str());
+                Console::Print(ConsoleLevel::Error, ConsoleStream::Out, "    %s\n",
+                               log.substr(start, end - start).c_str());
                 ++printed;
             } else {
                 ++skipped;
@@ -33,7 +35,7 @@ void PrintInfoLog(GLhandleARB object) {
         }
         start = end + 1;
     }
-    if (skipped > 0) std::printf("    (%d more lines)\n", skipped);
+    if (skipped > 0) Console::Print(ConsoleLevel::Error, ConsoleStream::Out, "    (%d more lines)\n", skipped);
 }
 
 // True when the shader compiled; otherwise says which file failed and why.
@@ -41,7 +43,7 @@ bool Compiled(GLhandleARB shader, const char* kind, const char* path) {
     GLint compiled = 0;
     glGetObjectParameterivARB(shader, GL_OBJECT_COMPILE_STATUS_ARB, &compiled);
     if (compiled) return true;
-    std::printf("Cannot compile %s shader: %s\n", kind, path);
+    Console::Print(ConsoleLevel::Error, ConsoleStream::Out, "Cannot compile %s shader: %s\n", kind, path);
     PrintInfoLog(shader);
     return false;
 }
@@ -58,12 +60,14 @@ void ShaderProgram::Load(const char* fragmentPath, const char* vertexPath) {
     bool failed = false;
     vertexSource = ReadTextFile(vertexPath);
     if (!vertexSource) {
-        std::printf("\nCannot Load vertex shader: %s\n", vertexPath ? vertexPath : "");
+        Console::Print(ConsoleLevel::Error, ConsoleStream::Out, "\nCannot Load vertex shader: %s\n",
+                       vertexPath ? vertexPath : "");
         failed = true;
     }
     fragmentSource = ReadTextFile(fragmentPath);
     if (!fragmentSource) {
-        std::printf("\nCannot Load fragment shader: %s\n", fragmentPath ? fragmentPath : "");
+        Console::Print(ConsoleLevel::Error, ConsoleStream::Out, "\nCannot Load fragment shader: %s\n",
+                       fragmentPath ? fragmentPath : "");
         failed = true;
     }
     // The program stays unlinked (handle 0); the window stays up, and what
@@ -88,7 +92,8 @@ void ShaderProgram::Load(const char* fragmentPath, const char* vertexPath) {
     GLint linked = 0;
     glGetObjectParameterivARB(program, GL_OBJECT_LINK_STATUS_ARB, &linked);
     if (!linked) {
-        std::printf("Cannot link shaders: %s and %s\n", vertexPath, fragmentPath);
+        Console::Print(ConsoleLevel::Error, ConsoleStream::Out, "Cannot link shaders: %s and %s\n", vertexPath,
+                       fragmentPath);
         PrintInfoLog(program);
         // An unlinked program cannot be used; handle 0 draws with the fixed
         // pipeline as a missing file does.

@@ -1,12 +1,11 @@
 #include "render/Texture.h"
 
-#include <cstdio>
-
 #include <GL/glu.h>
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include "engine/Registry.h"
+#include "formats/io/Console.h"
 #include "render/ShaderManager.h"
 #include "render/ShaderProgram.h"
 #include "render/SurfacePixels.h"
@@ -22,10 +21,11 @@ Texture::~Texture() {
 }
 
 bool Texture::Load(const std::string& path) {
-    std::printf("Loading Texture: %s\n", path.c_str());
+    Console::Info("Loading Texture: %s\n", path.c_str());
     SDL_Surface* surface = IMG_Load(path.c_str());
     if (!surface) {
-        std::printf("Failed to load the image: %s, Error: %s\n", path.c_str(), SDL_GetError());
+        Console::Print(ConsoleLevel::Error, ConsoleStream::Out, "Failed to load the image: %s, Error: %s\n", path.c_str(),
+                       SDL_GetError());
         return false;
     }
     name = path;
@@ -40,7 +40,8 @@ void Texture::Upload(SDL_Surface* surface) {
     bool ok = packed.Pack(surface);
     SDL_FreeSurface(surface);
     if (!ok) {
-        std::printf("Failed to load the image: %s, Error: %s\n", name.c_str(), SDL_GetError());
+        Console::Print(ConsoleLevel::Error, ConsoleStream::Out, "Failed to load the image: %s, Error: %s\n", name.c_str(),
+                       SDL_GetError());
         name.clear();
         return;
     }

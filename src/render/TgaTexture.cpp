@@ -1,23 +1,23 @@
 #include "render/TgaTexture.h"
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include <GL/glew.h>
 
+#include "formats/io/Console.h"
 #include "formats/io/FileData.h"
 #include "formats/image/TgaReader.h"
 
 int LoadTga(TgaImage& image, const char* path) {
     std::vector<uint8_t> bytes;
     if (!ReadFileData(path, bytes)) {
-        std::fputs(TgaMessage(TgaError::CannotOpen, path).c_str(), stdout);
+        Console::Write(ConsoleLevel::Error, ConsoleStream::Out, TgaMessage(TgaError::CannotOpen, path));
         return 0;
     }
     DecodeResult<TgaError> result = DecodeTga(bytes.data(), bytes.size(), image);
     if (result.error != TgaError::None) {
-        std::fputs(TgaMessage(result.error, path).c_str(), stdout);
+        Console::Write(ConsoleLevel::Error, ConsoleStream::Out, TgaMessage(result.error, path));
         return 0;
     }
     glGenTextures(1, &image.textureId);

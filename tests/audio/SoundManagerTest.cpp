@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ConsoleCapture.h"
 #include "audio/Music.h"
 #include "audio/SoundEffect.h"
 #include "audio/SoundManager.h"
@@ -124,12 +125,11 @@ TEST_F(SoundManagerTest, VolumesAreClampedAndApplied) {
 }
 
 TEST_F(SoundManagerTest, LoadFailuresAndRemoval) {
-    testing::internal::CaptureStdout();
+    ConsoleCapture console;
     SoundEffect* missing = new SoundEffect("no-such.wav");
     Music* missingMusic = new Music("no-such.ogg");
     SoundEffect empty("");
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
-              "Failed to load sound: no-such.wav\nFailed to load music no-such.ogg\n");
+    EXPECT_EQ(console.Out(), "Failed to load sound: no-such.wav\nFailed to load music no-such.ogg\n");
     EXPECT_FALSE(missing->IsLoaded());
     EXPECT_EQ(manager->EffectCount(), 0u);
     EXPECT_EQ(manager->MusicCount(), 0u);

@@ -11,6 +11,8 @@
 #include <sstream>
 #include <string>
 
+#include "ConsoleCapture.h"
+
 namespace {
 std::string ReadAll(const char* path) {
     std::ifstream in(path);
@@ -36,7 +38,7 @@ protected:
 }  // namespace
 
 TEST_F(LoggerTest, WritesBannerMessagesAndStopLine) {
-    testing::internal::CaptureStdout();
+    ConsoleCapture console;
     {
         Logger logger;
         logger.Log("first ", false);
@@ -44,7 +46,7 @@ TEST_F(LoggerTest, WritesBannerMessagesAndStopLine) {
         // Flushed at once: the file is complete while the logger still runs.
         EXPECT_NE(ReadAll("Heron_Engine.log").find("first second 100%s %d\n"), std::string::npos);
     }
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "second 100%s %d\n\n");
+    EXPECT_EQ(console.Out(), "second 100%s %d\n\n");
     std::string log = ReadAll("Heron_Engine.log");
     std::istringstream lines(log);
     std::string banner, started, message, stopped, rest;
@@ -62,11 +64,11 @@ TEST_F(LoggerTest, WritesBannerMessagesAndStopLine) {
 TEST_F(LoggerTest, WithoutAFileStillEchoes) {
     std::remove("Heron_Engine.log");
     ASSERT_EQ(mkdir("Heron_Engine.log", 0700), 0);  // a folder cannot be opened for writing
-    testing::internal::CaptureStdout();
+    ConsoleCapture console;
     {
         Logger logger;
         logger.Log("echoed", true);
     }
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Cannot create log file!\nechoed\n");
+    EXPECT_EQ(console.Out(), "Cannot create log file!\nechoed\n");
     rmdir("Heron_Engine.log");
 }

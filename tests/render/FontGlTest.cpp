@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ByteBuilder.h"
+#include "ConsoleCapture.h"
 #include "GlTestEnvironment.h"
 #include "engine/Registry.h"
 #include "render/Font.h"
@@ -110,11 +111,10 @@ TEST(Font, LongTextIsCutToTheBuffer) {
 TEST(FontManager, NumbersFontsFromOneAndFallsBackToTheLast) {
     FontManager fonts;
     EXPECT_EQ(fonts.GetFont(1), nullptr);
-    testing::internal::CaptureStdout();
+    ConsoleCapture console;
     fonts.LoadFont(WriteSheet());
     fonts.LoadFont(WriteSheet());
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
-              "Loading Font: /tmp/heron-font-sheet.tga\nLoading Font: /tmp/heron-font-sheet.tga\n");
+    EXPECT_EQ(console.Out(), "Loading Font: /tmp/heron-font-sheet.tga\nLoading Font: /tmp/heron-font-sheet.tga\n");
     EXPECT_EQ(fonts.GetFontCount(), 2u);
     EXPECT_NE(fonts.GetFont(1), fonts.GetFont(2));
     EXPECT_EQ(fonts.GetFont(0), fonts.GetFont(2));
@@ -125,9 +125,8 @@ TEST(FontManager, DeletesItsFontsWithTheirListsAndSheets) {
     GLuint lists, sheet;
     {
         FontManager fonts;
-        testing::internal::CaptureStdout();
+        ConsoleCapture quiet;
         fonts.LoadFont(WriteSheet());
-        testing::internal::GetCapturedStdout();
         lists = fonts.GetFont(1)->GetListBase();
         sheet = fonts.GetFont(1)->GetSheetTexture();
         ASSERT_TRUE(glIsList(lists));

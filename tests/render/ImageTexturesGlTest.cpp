@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ConsoleCapture.h"
 #include "TempFile.h"
 #include "engine/Registry.h"
 #include "engine/Utils.h"
@@ -103,30 +104,27 @@ TEST(LoadTexture, FailuresPrintTheReadersMessagesAndGiveZero) {
     jpeg.resize(200);
     const std::string cut = WriteTempFile("cut.jpg", jpeg);
 
-    testing::internal::CaptureStderr();
-    testing::internal::CaptureStdout();
+    ConsoleCapture console;
     EXPECT_EQ(gUtils->LoadTexture("missing.dds"), 0u);
     EXPECT_EQ(gUtils->LoadTexture("missing.pcx"), 0u);
     EXPECT_EQ(gUtils->LoadTexture("Data/Models/demo/floor.jpg.bmp"), 0u);
     EXPECT_EQ(gUtils->LoadTexture("missing.jpg"), 0u);
     EXPECT_EQ(gUtils->LoadTexture(cut.c_str()), 0u);
     EXPECT_EQ(gUtils->LoadTexture("missing.png"), 0u);
-    std::string out = testing::internal::GetCapturedStdout();
-    std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(err,
+    EXPECT_EQ(console.Err(),
               "error: couldn't open \"missing.dds\"!\n"
               "error: couldn't open \"missing.pcx\"!\n"
               "error: couldn't open \"Data/Models/demo/floor.jpg.bmp\"!\n"
               "error: couldn't open \"missing.jpg\"!\n"
               "error: couldn't decode \"" + cut + "\": the file ends early\n");
-    EXPECT_EQ(out, "\nFailed to load the image: missing.png");
+    EXPECT_EQ(console.Out(), "\nFailed to load the image: missing.png");
 }
 
 TEST(LoadTexture, SdlBmpPathPutsTheBottomRowAtTheStart) {
     ImageData image = Decoded("Data/Models/demo/wall.bmp", DecodeBmp);
-    testing::internal::CaptureStdout();
+    ConsoleCapture console;
     GLuint id = gUtils->LoadSdlBmpTexture("Data/Models/demo/wall.bmp");
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Loading Texture: Data/Models/demo/wall.bmp\n");
+    EXPECT_EQ(console.Out(), "Loading Texture: Data/Models/demo/wall.bmp\n");
     ASSERT_NE(id, 0u);
     EXPECT_EQ(Level0(id, image.width, image.height, GL_RGB), image.pixels);
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ConsoleCapture.h"
 #include "GlTestEnvironment.h"
 #include "TempFile.h"
 #include "engine/Registry.h"
@@ -33,9 +34,9 @@ TEST(ShaderManager, MissingFilesAreReportedAndKeepTheIndices) {
     char* home = getcwd(nullptr, 0);
     ASSERT_EQ(chdir(folder), 0);
     ShaderManager manager;
-    testing::internal::CaptureStdout();
+    ConsoleCapture console;
     manager.LoadBuiltIns();
-    std::string output = testing::internal::GetCapturedStdout();
+    const std::string& output = console.Out();
     ASSERT_EQ(chdir(home), 0);
     std::free(home);
     rmdir(folder);
@@ -117,9 +118,9 @@ TEST(ShaderProgram, NamesTheFileThatFailsToCompileOrLinkAndLeavesTheProgramUnuse
         WriteShader("broken.vert", c.vertex);
         WriteShader("broken.frag", c.fragment);
         ShaderProgram program;
-        testing::internal::CaptureStdout();
+        ConsoleCapture console;
         program.Load(fragment.c_str(), vertex.c_str());
-        const std::string output = testing::internal::GetCapturedStdout();
+        const std::string& output = console.Out();
         EXPECT_EQ(program.GetHandle(), 0u);
 
         std::vector<std::string> lines = Lines(output);

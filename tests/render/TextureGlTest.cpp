@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ConsoleCapture.h"
 #include "GlTestEnvironment.h"
 #include "engine/Registry.h"
 #include "formats/io/PngWriter.h"
@@ -125,9 +126,9 @@ TEST(Texture, DrawsUprightAtItsPositionAndRestoresState) {
 }
 
 TEST(Texture, FailedLoadIsEmptyAndDrawsNothing) {
-    testing::internal::CaptureStdout();
+    ConsoleCapture console;
     Texture missing("/tmp/no-such-picture.png");
-    std::string output = testing::internal::GetCapturedStdout();
+    const std::string& output = console.Out();
     EXPECT_EQ(output.rfind("Loading Texture: /tmp/no-such-picture.png\n"
                            "Failed to load the image: /tmp/no-such-picture.png, Error: ", 0),
               0u)

@@ -8,6 +8,7 @@
 #include <map>
 #include <utility>
 
+#include "ConsoleCapture.h"
 #include "formats/model/XmlModel.h"
 #include "formats/xml/xmlParser.h"
 #include "scene/math/VectorMath.h"
@@ -22,13 +23,12 @@ XmlModel DecodeSample() {
     XmlElement root = ParseText(text.c_str(), "HeronModelFormat", &result);
     EXPECT_EQ(result.error, XmlError::None);
     std::vector<std::string> maps;
-    testing::internal::CaptureStdout();
+    ConsoleCapture console;
     bool ok = model.Decode(root, [&](const std::string& name) {
         maps.push_back(name);
         return 5u;
     });
-    std::string printed = testing::internal::GetCapturedStdout();
-    EXPECT_TRUE(ok) << printed;
+    EXPECT_TRUE(ok) << console.Out();
     EXPECT_EQ(maps, std::vector<std::string>{"Data/Models/xml/sample.bmp"});
     return model;
 }

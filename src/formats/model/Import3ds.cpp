@@ -1,9 +1,9 @@
 #include "formats/model/Import3ds.h"
 
-#include <cstdio>
 #include <vector>
 
 #include "formats/image/DecodeMessage.h"
+#include "formats/io/Console.h"
 #include "formats/io/FileData.h"
 #include "scene/mesh/MeshMeasures.h"
 
@@ -31,16 +31,16 @@ bool Import3ds(ThreeDsLoader& loader, ModelData& model, const std::string& path,
     std::vector<uint8_t> bytes;
     if (!ReadFileData(path, bytes)) {
         model = ModelData();
-        std::printf("Unable to find the file: %s!\n", path.c_str());
+        Console::Print(ConsoleLevel::Error, ConsoleStream::Out, "Unable to find the file: %s!\n", path.c_str());
         return false;
     }
     ThreeDsStatus status = Decode3ds(loader, bytes.data(), bytes.size(), swapYZ, model);
     if (loader.version > 3)
-        std::fputs(NameFileInMessage("This 3DS file is over version 3 so it may load incorrectly\n", path).c_str(),
-                   stdout);
+        Console::Write(ConsoleLevel::Warning, ConsoleStream::Out,
+                       NameFileInMessage("This 3DS file is over version 3 so it may load incorrectly\n", path));
     if (status != ThreeDsStatus::Ok) {
-        std::printf(ThreeDsStatusMessage(status), path.c_str());
-        std::printf("\n");
+        Console::Print(ConsoleLevel::Error, ConsoleStream::Out, ThreeDsStatusMessage(status), path.c_str());
+        Console::Write(ConsoleLevel::Error, ConsoleStream::Out, "\n");
         return false;
     }
     return true;

@@ -1,9 +1,9 @@
 #include "formats/model/ImportMd2.h"
 
-#include <cstdio>
 #include <cstring>
 #include <vector>
 
+#include "formats/io/Console.h"
 #include "formats/io/FileData.h"
 #include "formats/model/Md2Animations.h"
 #include "scene/mesh/MeshMeasures.h"
@@ -80,13 +80,13 @@ bool ImportMd2(Md2Loader& loader, ModelData& model, const std::string& path, con
     std::vector<uint8_t> bytes;
     if (!ReadFileData(path, bytes)) {
         model = ModelData();
-        std::fprintf(stderr, "Unable to find the file: %s!\n", path.c_str());
+        Console::Print(ConsoleLevel::Error, ConsoleStream::Err, "Unable to find the file: %s!\n", path.c_str());
         return false;
     }
     Md2Status status = DecodeMd2(loader, bytes.data(), bytes.size(), skinPath, model);
     if (status != Md2Status::Ok) {
-        std::fprintf(stderr, Md2StatusMessage(status), path.c_str());
-        std::fputc('\n', stderr);
+        Console::Print(ConsoleLevel::Error, ConsoleStream::Err, Md2StatusMessage(status), path.c_str());
+        Console::Write(ConsoleLevel::Error, ConsoleStream::Err, "\n");
         return false;
     }
     return true;

@@ -2,10 +2,10 @@
 
 #include <cerrno>
 #include <climits>
-#include <cstdio>
 #include <cstdlib>
 
 #include "formats/image/DecodeMessage.h"
+#include "formats/io/Console.h"
 #include "formats/xml/xmlParser.h"
 #include "scene/math/VectorMath.h"
 
@@ -64,7 +64,7 @@ uint32_t ReadCount(const char* text, int present) {
 bool Required(const XmlElement& element, const char* attribute, const char* message, const char*& value) {
     value = element.Attribute(attribute);
     if (value) return true;
-    std::fputs(message, stdout);
+    Console::Write(ConsoleLevel::Error, ConsoleStream::Out, message);
     return false;
 }
 
@@ -98,7 +98,7 @@ bool ReadMaterial(const XmlElement& element, const XmlModel::TextureLoader& load
         return false;
     XmlElement texture = element.Child("texture");
     if (texture.IsEmpty()) {
-        std::printf("\nWARNING: No colormap information found.");
+        Console::Write(ConsoleLevel::Warning, ConsoleStream::Out, "\nWARNING: No colormap information found.");
         material.colorMap.clear();
         material.textureHandle = kXmlNoTexture;
         return true;
@@ -150,13 +150,13 @@ bool ReadFace(const XmlElement& element, uint32_t vertexCount, uint32_t material
     face.index[3] = d ? static_cast<uint32_t>(ReadInt(d)) : kXmlNoIndex;
     for (int i = 0; i < 4; ++i) {
         if (face.index[i] < vertexCount || (i == 3 && face.index[i] == kXmlNoIndex)) continue;
-        std::fputs(kInvalidFaceIndex, stdout);
+        Console::Write(ConsoleLevel::Error, ConsoleStream::Out, kInvalidFaceIndex);
         return false;
     }
     const char* material = element.Attribute("materialindex");
     face.materialIndex = material ? static_cast<uint32_t>(ReadInt(material)) : kXmlNoMaterial;
     if (material && face.materialIndex >= materialCount) {
-        std::fputs(kInvalidMaterialIndex, stdout);
+        Console::Write(ConsoleLevel::Error, ConsoleStream::Out, kInvalidMaterialIndex);
         return false;
     }
     return true;
@@ -189,7 +189,7 @@ bool ReadObject(const XmlElement& element, uint32_t materialCount, XmlSubObject&
     for (XmlVertex& vertex : object.vertices) ReadVertex(element.Child("vertex", &cursor), vertex);
 
     object.faces.resize(object.numFaces);
-    std::printf("\nNum of faces: %d", static_cast<int>(object.numFaces));
+    Console::Info("\nNum of faces: %d", static_cast<int>(object.numFaces));
     cursor = 0;
     for (XmlFace& face : object.faces) {
         if (!ReadFace(element.Child("face", &cursor), object.numVertices, materialCount, face)) return false;
@@ -217,7 +217,7 @@ bool XmlModel::Decode(const XmlElement& root, const TextureLoader& loadTexture) 
     fileName = path;
     // Ends the refusal line that a helper began, naming the file when known.
     auto refuse = [this] {
-        std::fputs(NameFileInMessage("\n", fileName).c_str(), stdout);
+        Console::Write(ConsoleLevel::Error, ConsoleStream::Out, NameFileInMessage("\n", fileName));
         return false;
     };
 

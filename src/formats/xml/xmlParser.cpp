@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "formats/io/Console.h"
 #include "formats/io/FileData.h"
 #include "formats/xml/XmlCharacters.h"
 #include "formats/xml/XmlElementData.h"
@@ -138,8 +139,7 @@ XmlElement OpenFileOrReport(const char* fileName, const char* tag, XmlParseResul
     // A console engine has no message box: the title and the message go to
     // the error stream.
     std::string message = FormatParseError(fileName, tag, result);
-    std::fprintf(stderr, "XML Parsing error\n%s", message.c_str());
-    std::fflush(stderr);
+    Console::Print(ConsoleLevel::Error, ConsoleStream::Err, "XML Parsing error\n%s", message.c_str());
     return XmlElement();
 }
 

@@ -1,8 +1,7 @@
 #include "scene/gl/GameObject3D.h"
 
-#include <cstdio>
-
 #include "engine/Registry.h"
+#include "formats/io/Console.h"
 #include "render/Camera.h"
 #include "scene/gl/DrawVolume.h"
 #include "scene/math/Frustum.h"
@@ -76,7 +75,7 @@ void GameObject3D::ReportOpenEdges() {
     uint32_t openEdges = 0;
     Dispatch([&](const auto& model) { openEdges = model.GetOpenEdges(); });
     if (openEdges == 0) return;
-    std::printf("%s\n", OpenEdgesMessage(modelFile.c_str(), openEdges).c_str());
+    Console::Info("%s\n", OpenEdgesMessage(modelFile.c_str(), openEdges).c_str());
     openEdgesReported = true;
 }
 

@@ -1,12 +1,12 @@
 #include "scene/gl/Model3ds.h"
 
-#include <cstdio>
 #include <string>
 
 #include <GL/glew.h>
 
 #include "engine/Registry.h"
 #include "engine/Utils.h"
+#include "formats/io/Console.h"
 #include "formats/model/Import3ds.h"
 #include "render/Camera.h"
 #include "scene/mesh/FlatMeshArrays.h"
@@ -55,7 +55,7 @@ void Model3ds::LoadTextures(const char* textureDir) {
         if (material.textureFile[0] == '\0' || i >= kTextureSlots) continue;
         std::string joined = std::string(textureDir) + material.textureFile;
         textures[i] = gUtils ? gUtils->LoadTexture(joined.c_str()) : 0;
-        std::printf("%s\n", joined.c_str());
+        Console::Info("%s\n", joined.c_str());
     }
 }
 

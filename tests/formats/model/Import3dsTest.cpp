@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ConsoleCapture.h"
 #include "ExternalTools.h"
 #include "PlainMeshMeasures.h"
 #include "TempFile.h"
@@ -202,14 +203,11 @@ TEST(Import3ds, FileImportReportsOnStandardOutput) {
         ThreeDsLoader loader;
         ModelData model;
         model.numSubObjects = 5;  // left over from an earlier load
-        testing::internal::CaptureStdout();
-        testing::internal::CaptureStderr();
+        ConsoleCapture console;
         bool loaded = Import3ds(loader, model, path, 1);
-        std::string err = testing::internal::GetCapturedStderr();
-        std::string out = testing::internal::GetCapturedStdout();
         EXPECT_EQ(loaded, c.loads);
-        EXPECT_EQ(out, expected);
-        EXPECT_EQ(err, "");
+        EXPECT_EQ(console.Out(), expected);
+        EXPECT_EQ(console.Err(), "");
         EXPECT_EQ(model.numSubObjects, c.loads ? 1 : 0);
         EXPECT_EQ(model.subObjects.size(), c.loads ? 1u : 0u);
     }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ConsoleCapture.h"
 #include "ExternalTools.h"
 #include "Md2Writer.h"
 #include "PlainMeshMeasures.h"
@@ -191,14 +192,11 @@ TEST(ImportMd2, FileImportReportsOnStandardError) {
         Md2Loader loader;
         ModelData model;
         model.numSubObjects = 7;  // left over from an earlier load
-        testing::internal::CaptureStdout();
-        testing::internal::CaptureStderr();
+        ConsoleCapture console;
         bool loaded = ImportMd2(loader, model, path, nullptr);
-        std::string err = testing::internal::GetCapturedStderr();
-        std::string out = testing::internal::GetCapturedStdout();
         EXPECT_EQ(loaded, c.loads);
-        EXPECT_EQ(err, expected);
-        EXPECT_EQ(out, "");
+        EXPECT_EQ(console.Err(), expected);
+        EXPECT_EQ(console.Out(), "");
         EXPECT_EQ(model.numSubObjects, c.loads ? 2 : 0);
         EXPECT_EQ(model.subObjects.size(), c.loads ? 2u : 0u);
     }

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "ConsoleCapture.h"
 #include "formats/io/FileData.h"
 #include "formats/model/Import3ds.h"
 #include "formats/model/ImportMd2.h"
@@ -56,9 +57,9 @@ TEST(ModelReadersOracle, Md2FilesMatchAssimp) {
         SCOPED_TRACE(path);
         Md2Loader loader;
         ModelData model;
-        testing::internal::CaptureStderr();
+        ConsoleCapture console;
         ASSERT_TRUE(ImportMd2(loader, model, path, nullptr));
-        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        EXPECT_EQ(console.Err(), "");
 
         Assimp::Importer importer;
         const aiScene* scene = importer.ReadFile(path, 0);
@@ -118,9 +119,10 @@ TEST(ModelReadersOracle, ThreeDsFilesMatchAssimp) {
         SCOPED_TRACE(path);
         ThreeDsLoader loader;
         ModelData model;
-        testing::internal::CaptureStdout();
-        ASSERT_TRUE(Import3ds(loader, model, path, 1));
-        testing::internal::GetCapturedStdout();
+        {
+            ConsoleCapture quiet;
+            ASSERT_TRUE(Import3ds(loader, model, path, 1));
+        }
 
         Assimp::Importer importer;
         const aiScene* scene = importer.ReadFile(path, aiProcess_PreTransformVertices);
@@ -165,9 +167,9 @@ TEST(ModelReadersOracle, EmptyFileOfThePackageIsRefused) {
     if (!fs::exists(path)) GTEST_SKIP() << "assimp-testmodels is not installed";
     ThreeDsLoader loader;
     ModelData model;
-    testing::internal::CaptureStdout();
+    ConsoleCapture console;
     EXPECT_FALSE(Import3ds(loader, model, path, 1));
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Unable to load PRIMARY chuck from file: " + path + "!\n");
+    EXPECT_EQ(console.Out(), "Unable to load PRIMARY chuck from file: " + path + "!\n");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ConsoleCapture.h"
 #include "XmlTestFiles.h"
 #include "formats/xml/xmlParser.h"
 
@@ -55,10 +56,9 @@ bool DecodeText(const std::string& xml, XmlModel& model, std::string* output = n
     XmlParseResult result;
     XmlElement root = ParseText(xml.c_str(), "HeronModelFormat", &result);
     EXPECT_EQ(result.error, XmlError::None) << ErrorText(result.error);
-    testing::internal::CaptureStdout();
+    ConsoleCapture console;
     bool ok = model.Decode(root, loader);
-    std::string printed = testing::internal::GetCapturedStdout();
-    if (output) *output = printed;
+    if (output) *output = console.Out();
     return ok;
 }
 
@@ -216,10 +216,8 @@ TEST_F(XmlTest, ModelWithoutObjectsHasInvertedBounds) {
 TEST_F(XmlTest, ModelLoadsFromAFile) {
     std::string path = WriteTempFile("model.xml", kSample);
     XmlModel model;
-    testing::internal::CaptureStdout();
-    bool ok = model.Load(path);
-    testing::internal::GetCapturedStdout();
-    ASSERT_TRUE(ok);
+    ConsoleCapture console;
+    ASSERT_TRUE(model.Load(path));
     EXPECT_EQ(model.fileName, path);
     EXPECT_EQ(model.name, "box");
     EXPECT_EQ(model.materials[0].textureHandle, kXmlNoTexture);
@@ -228,9 +226,9 @@ TEST_F(XmlTest, ModelLoadsFromAFile) {
 TEST_F(XmlTest, ModelFileRefusedForItsContentsIsNamed) {
     std::string path = WriteTempFile("refused.xml", Replace(kSample, "materialindex=\"1\"", "materialindex=\"2\""));
     XmlModel model;
-    testing::internal::CaptureStdout();
+    ConsoleCapture console;
     EXPECT_FALSE(model.Load(path));
-    std::string output = testing::internal::GetCapturedStdout();
+    const std::string& output = console.Out();
     const std::string line =
         "\nmaterialindex out of range in the xml! Not a valid Heron Engine Model file! in \"" + path + "\"\n";
     ASSERT_GE(output.size(), line.size()) << output;
@@ -253,9 +251,9 @@ TEST_F(XmlTest, ModelFileThatCannotBeReadIsRefusedAndTheProgramGoesOn) {
         std::string path = c.contents ? WriteTempFile("unreadable.xml", c.contents) : TempPath("absent.xml");
         XmlModel model;
         model.name = "left over";
-        testing::internal::CaptureStderr();
+        ConsoleCapture console;
         bool ok = model.Load(path);
-        std::string errors = testing::internal::GetCapturedStderr();
+        const std::string& errors = console.Err();
         EXPECT_FALSE(ok);
         EXPECT_NE(errors.find("XML Parsing error\nXML Parsing error inside file '" + path + "'"), std::string::npos)
             << errors;

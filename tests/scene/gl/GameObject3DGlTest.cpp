@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "ConsoleCapture.h"
 #include "SceneFixture.h"
 #include "scene/gl/Md2Model.h"
 #include "scene/gl/Model3ds.h"
@@ -82,22 +83,20 @@ TEST(GameObject3D, CasterWithOpenEdgesIsNamedOnce) {
     // The assimp figure has holes; the demo's own figure is closed.
     const std::string faerie = "/usr/share/assimp/models/MD2/faerie.md2";
     GameObject3D open;
-    testing::internal::CaptureStdout();
+    ConsoleCapture console;
     open.LoadMd2(faerie.c_str(), nullptr);
     open.SetCastsShadow(true);
     open.SetCastsShadow(true);
-    std::string printed = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(printed, "Open edges in " + faerie + ": 48 (its shadow volume is closed over them)\n");
+    EXPECT_EQ(console.Out(), "Open edges in " + faerie + ": 48 (its shadow volume is closed over them)\n");
     EXPECT_FALSE(open.GetMd2Model()->GetShadowCaster().IsClosed());
 
     // A receiver is not named, nor a closed caster.
     GameObject3D ground, vader;
-    testing::internal::CaptureStdout();
+    console.Clear();
     ground.Load3ds("", GroundFile().c_str(), false);
     vader.SetCastsShadow(true);
     vader.LoadMd2("Data/Models/MD2/vader/tris.md2", nullptr);
-    printed = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(printed.find("Open edges"), std::string::npos) << printed;
+    EXPECT_EQ(console.Out().find("Open edges"), std::string::npos) << console.Out();
     EXPECT_GT(ground.GetModel3ds()->GetOpenEdges(), 0u);
 }
 

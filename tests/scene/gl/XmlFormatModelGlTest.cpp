@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ConsoleCapture.h"
 #include "SceneFixture.h"
 #include "scene/math/VectorMath.h"
 
@@ -47,9 +48,10 @@ std::string PlateFile() {
 
 GameObject3D* XmlObject(const std::string& path, Vector3 position, Vector3 scale, float angle) {
     GameObject3D* object = new GameObject3D;
-    testing::internal::CaptureStdout();
-    object->LoadXml(path.c_str());
-    testing::internal::GetCapturedStdout();
+    {
+        ConsoleCapture quiet;
+        object->LoadXml(path.c_str());
+    }
     object->SetCastsShadow(true);
     object->SetPosition(position.x, position.y, position.z);
     object->SetScale(scale.x, scale.y, scale.z);
@@ -193,9 +195,10 @@ TEST_F(XmlFormatModelTest, SubObjectsOutsideTheViewAreNotSent) {
 </HeronModelFormat>
 )");
     XmlFormatModel model;
-    testing::internal::CaptureStdout();
-    ASSERT_TRUE(model.Load(path.c_str()));
-    testing::internal::GetCapturedStdout();
+    {
+        ConsoleCapture quiet;
+        ASSERT_TRUE(model.Load(path.c_str()));
+    }
     auto trianglesSent = [&] {
         glMatrixMode(GL_MODELVIEW);
         glLoadIdentity();
@@ -219,9 +222,10 @@ TEST_F(XmlFormatModelTest, SubObjectsOutsideTheViewAreNotSent) {
 
 TEST_F(XmlFormatModelTest, FacesUseTheirOwnMaterialTexture) {
     XmlFormatModel plate;
-    testing::internal::CaptureStdout();
-    ASSERT_TRUE(plate.Load(PlateFile().c_str()));
-    testing::internal::GetCapturedStdout();
+    {
+        ConsoleCapture quiet;
+        ASSERT_TRUE(plate.Load(PlateFile().c_str()));
+    }
     const XmlModel& model = *plate.GetModel();
     uint32_t boards = model.materials[0].textureHandle;
     ASSERT_NE(boards, kXmlNoTexture);
@@ -255,9 +259,10 @@ TEST_F(XmlFormatModelTest, TexturedWallsShowTheBoards) {
     PlaceLight(0, 10, 40);
     gCamera->PositionCamera(0, 2, 12, 0, 2, 0, 0, 1, 0);
     XmlFormatModel house;
-    testing::internal::CaptureStdout();
-    ASSERT_TRUE(house.Load(kSample));
-    testing::internal::GetCapturedStdout();
+    {
+        ConsoleCapture quiet;
+        ASSERT_TRUE(house.Load(kSample));
+    }
     house.SetScale(2, 2, 2);
     auto wallColour = [&](bool textured) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -294,9 +299,7 @@ TEST_F(XmlFormatModelTest, FailedLoadDrawsNothingAndTheProgramGoesOn) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        testing::internal::CaptureStderr();
         GameObject3D* object = XmlObject(c.path, {0, 4, 0}, {2, 2, 2}, 30);
-        testing::internal::GetCapturedStderr();
         scene.Add(object);
         EXPECT_EQ(object->GetKind(), GameObject3D::XmlKind);
         EXPECT_EQ(object->GetXmlModel()->GetModel(), nullptr);
