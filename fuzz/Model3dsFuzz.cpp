@@ -10,7 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size > (1u << 20)) return 0;
     ThreeDsLoader loader;
     ModelData model;
-    if (Decode3ds(loader, data, size, 1, model) == ThreeDsStatus::Ok)
+    if (Decode3ds(loader, data, size, 1, model).Ok())
         for (const SubObject& object : model.subObjects) ExpandToFlatArrays(object);
     return 0;
 }

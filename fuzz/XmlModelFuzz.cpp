@@ -1,7 +1,6 @@
 // Decodes arbitrary documents as engine XML models; whatever loads must keep
 // every face index inside its vertex list and every material index inside
-// the material list. Run with -close_fd_mask=1: the decode prints its
-// messages on standard output.
+// the material list.
 #include <cstdint>
 #include <string>
 
@@ -13,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string text(reinterpret_cast<const char*>(data), size);
     XmlElement root = ParseText(text.c_str(), "HeronModelFormat");
     XmlModel model;
-    if (!model.Decode(root, [](const std::string&) { return 1u; })) return 0;
+    if (!model.Decode(root).Ok()) return 0;
     for (const XmlSubObject& object : model.subObjects) {
         if (object.vertices.size() != object.numVertices || object.faces.size() != object.numFaces) __builtin_trap();
         for (const XmlFace& face : object.faces) {

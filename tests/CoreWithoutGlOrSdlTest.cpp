@@ -8,15 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "ByteBuilder.h"
+#include "formats/io/ByteWriter.h"
 #include "formats/image/TgaReader.h"
 #include "formats/xml/xmlParser.h"
 #include "scene/shadow/ShadowVolume.h"
 
 TEST(CoreWithoutGlOrSdl, ReadsFilesAndBuildsShadowsWithNoGraphicsLibraryLoaded) {
     // A 2 x 1 uncompressed 24-bit TGA.
-    std::vector<uint8_t> tga = ByteBuilder().U8(0).U8(0).U8(2).Zeros(9).U16(2).U16(1).U8(24).U8(0)
-                                   .U8(10).U8(20).U8(30).U8(40).U8(50).U8(60).Get();
+    std::vector<uint8_t> tga = ByteWriter().U8(0).U8(0).U8(2).Zeros(9).U16(2).U16(1).U8(24).U8(0)
+                                   .U8(10).U8(20).U8(30).U8(40).U8(50).U8(60).Data();
     TgaImage image;
     EXPECT_EQ(DecodeTga(tga.data(), tga.size(), image).error, TgaError::None);
     EXPECT_EQ(image.width, 2u);

@@ -64,13 +64,12 @@ std::vector<Race> Md2Races() {
         race.contenders.push_back({"heron", [bytes] {
                                        Md2Loader loader;
                                        ModelData model;
-                                       return DecodeMd2(loader, bytes->data(), bytes->size(), nullptr, model) ==
-                                              Md2Status::Ok;
+                                       return DecodeMd2(loader, bytes->data(), bytes->size(), nullptr, model).Ok();
                                    }});
         race.contenders.push_back({"Irrlicht", [bytes, irrlicht] { return irrlicht->Load(*bytes); }});
         race.contenders.push_back({"assimp", [bytes, assimp] {
                                        int frames = 0;
-                                       std::memcpy(&frames, bytes->data() + 40, 4);
+                                       std::memcpy(&frames, bytes->data() + kMd2NumFrames, 4);
                                        for (int i = 0; i < frames; ++i) {
                                            assimp->SetPropertyInteger(AI_CONFIG_IMPORT_MD2_KEYFRAME, i);
                                            if (!assimp->ReadFileFromMemory(bytes->data(), bytes->size(), 0, "md2"))

@@ -67,8 +67,7 @@ std::vector<Race> ThreeDsRaces() {
         race.contenders.push_back({"heron", [bytes] {
                                        ThreeDsLoader loader;
                                        ModelData model;
-                                       return Decode3ds(loader, bytes->data(), bytes->size(), 1, model) ==
-                                              ThreeDsStatus::Ok;
+                                       return Decode3ds(loader, bytes->data(), bytes->size(), 1, model).Ok();
                                    }});
         race.contenders.push_back({"assimp", [bytes, assimp] {
                                        const bool ok =

@@ -12,12 +12,12 @@
 int LoadTga(TgaImage& image, const char* path) {
     std::vector<uint8_t> bytes;
     if (!ReadFileData(path, bytes)) {
-        Console::Write(ConsoleLevel::Error, ConsoleStream::Out, TgaMessage(TgaError::CannotOpen, path));
+        Console::Write(ConsoleLevel::Error, ConsoleStream::Out, TgaMessage({TgaError::CannotOpen}, path));
         return 0;
     }
     DecodeResult<TgaError> result = DecodeTga(bytes.data(), bytes.size(), image);
     if (result.error != TgaError::None) {
-        Console::Write(ConsoleLevel::Error, ConsoleStream::Out, TgaMessage(result.error, path));
+        Console::Write(ConsoleLevel::Error, ConsoleStream::Out, TgaMessage(result, path));
         return 0;
     }
     glGenTextures(1, &image.textureId);

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "ByteBuilder.h"
+#include "formats/io/ByteWriter.h"
 #include "ConsoleCapture.h"
 #include "GlTestEnvironment.h"
 #include "engine/Registry.h"
@@ -14,7 +14,7 @@ namespace {
 // A 256 x 256 sheet, bottom row first as TGA stores it, in which only glyph
 // 'A' of set 0 (cell column 1, row 2 from the top) is solid white.
 std::string WriteSheet() {
-    ByteBuilder tga;
+    ByteWriter tga;
     tga.U8(0).U8(0).U8(2).Zeros(5).U16(0).U16(0).U16(256).U16(256).U8(32).U8(0);
     for (int fileRow = 0; fileRow < 256; ++fileRow) {
         int rowFromTop = 255 - fileRow;
@@ -26,7 +26,7 @@ std::string WriteSheet() {
     }
     const std::string path = "/tmp/heron-font-sheet.tga";
     FILE* file = std::fopen(path.c_str(), "wb");
-    std::fwrite(tga.Get().data(), 1, tga.Size(), file);
+    std::fwrite(tga.Data().data(), 1, tga.Size(), file);
     std::fclose(file);
     return path;
 }

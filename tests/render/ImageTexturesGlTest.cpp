@@ -111,12 +111,18 @@ TEST(LoadTexture, FailuresPrintTheReadersMessagesAndGiveZero) {
     EXPECT_EQ(gUtils->LoadTexture("missing.jpg"), 0u);
     EXPECT_EQ(gUtils->LoadTexture(cut.c_str()), 0u);
     EXPECT_EQ(gUtils->LoadTexture("missing.png"), 0u);
-    EXPECT_EQ(console.Err(),
-              "error: couldn't open \"missing.dds\"!\n"
-              "error: couldn't open \"missing.pcx\"!\n"
-              "error: couldn't open \"Data/Models/demo/floor.jpg.bmp\"!\n"
-              "error: couldn't open \"missing.jpg\"!\n"
-              "error: couldn't decode \"" + cut + "\": the file ends early\n");
+    const std::string cannotOpen = " at byte 0: the file cannot be read\n";
+    const std::string opened =
+        "error: couldn't open \"missing.dds\"!\n  in \"missing.dds\"" + cannotOpen +
+        "error: couldn't open \"missing.pcx\"!\n  in \"missing.pcx\"" + cannotOpen +
+        "error: couldn't open \"Data/Models/demo/floor.jpg.bmp\"!\n  in \"Data/Models/demo/floor.jpg.bmp\"" +
+        cannotOpen + "error: couldn't open \"missing.jpg\"!\n  in \"missing.jpg\"" + cannotOpen;
+    const std::string& err = console.Err();
+    ASSERT_EQ(err.substr(0, opened.size()), opened);
+    // The cut JPEG stops in a marker segment that runs past the end.
+    const std::string decoded = err.substr(opened.size());
+    EXPECT_EQ(decoded.rfind("error: couldn't decode \"" + cut + "\"!\n  in \"" + cut + "\" at byte ", 0), 0u) << decoded;
+    EXPECT_EQ(decoded.substr(decoded.size() - 22), ": the file ends early\n") << decoded;
     EXPECT_EQ(console.Out(), "\nFailed to load the image: missing.png");
 }
 

@@ -52,10 +52,10 @@ int main(int argc, char** argv) {
                         Faces({{0, 2, 1}, {0, 1, 3}, {0, 3, 2}, {1, 2, 3}}, FaceMaterial("Wood", 4)),
                         TexCoords({{0, 0}, {1, 0}, {0, 1}, {1, 1}})});
     Bytes textured = File(Join({MaterialChunk("Wood", "wood.bmp", ByteColour(120, 80, 40)), ObjectChunk("tetra", tetra)}));
-    Bytes floats = File(Join({MaterialChunk("Paint", "", Join({FloatColour(0.2f, 0.4f, 0.6f), Chunk(0x0013, ByteBuilder().F32(1).F32(1).F32(1).Get())})),
+    Bytes floats = File(Join({MaterialChunk("Paint", "", Join({FloatColour(0.2f, 0.4f, 0.6f), Chunk(Id::ColourFloatGamma, ByteWriter().F32(1).F32(1).F32(1).Data())})),
                               ObjectChunk("plain", Join({Vertices({{0, 0, 0}, {2, 0, 0}, {0, 2, 0}}),
                                                          Faces({{0, 1, 2}}, FaceMaterial("Paint", 1))})),
-                              ObjectChunk("camera", Chunk(0x4700, ByteBuilder().Zeros(32).Get()))}),
+                              ObjectChunk("camera", Chunk(0x4700, ByteWriter().Zeros(32).Data()))}),
                         4);
 
     bool ok = Write(root + "/Md2/pyramid.md2", WriteMd2(Pyramid())) &&

@@ -4,11 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "ByteBuilder.h"
+#include "formats/io/ByteWriter.h"
+#include "formats/model/Md2Format.h"
 
 // Writes small MD2 files: the 68-byte header, then texture coordinates,
 // triangles and frames back to back. Tests corrupt the result by patching
-// header fields at their offsets (Md2Field).
+// header fields at their offsets (Md2HeaderField).
 struct Md2FrameContents {
     std::string name;
     float scale[3] = {1.0f, 1.0f, 1.0f};
@@ -18,8 +19,8 @@ struct Md2FrameContents {
 };
 
 struct Md2Contents {
-    int32_t magic = 0x32504449;  // "IDP2"
-    int32_t version = 8;
+    int32_t magic = static_cast<int32_t>(kMd2MagicValue);
+    int32_t version = kMd2VersionValue;
     int32_t skinWidth = 256;
     int32_t skinHeight = 128;
     std::vector<std::array<int16_t, 2>> texCoords;
@@ -30,27 +31,15 @@ struct Md2Contents {
     int32_t framePadding = 0;
 };
 
-enum Md2Field : size_t {
-    kMd2Version = 4,
-    kMd2SkinWidth = 8,
-    kMd2FrameSize = 16,
-    kMd2NumVertices = 24,
-    kMd2NumTexCoords = 28,
-    kMd2NumTriangles = 32,
-    kMd2NumFrames = 40,
-    kMd2OffsetTexCoords = 48,
-    kMd2OffsetTriangles = 52,
-    kMd2OffsetFrames = 56,
-};
-
 inline std::vector<uint8_t> WriteMd2(const Md2Contents& md2) {
-    int32_t numVertices = md2.frames.empty() ? 0 : static_cast<int32_t>(md2.frames[0].vertices.size());
-    int32_t frameSize = 40 + 4 * numVertices + md2.framePadding;
-    int32_t offsetTexCoords = 68;
-    int32_t offsetTriangles = offsetTexCoords + 4 * static_cast<int32_t>(md2.texCoords.size());
-    int32_t offsetFrames = offsetTriangles + 12 * static_cast<int32_t>(md2.triangles.size());
-    int32_t offsetEnd = offsetFrames + frameSize * static_cast<int32_t>(md2.frames.size());
-    ByteBuilder b;
+    const int32_t numVertices = md2.frames.empty() ? 0 : static_cast<int32_t>(md2.frames[0].vertices.size());
+    const int32_t frameSize = static_cast<int32_t>(kMd2FrameHeaderSize + kMd2VertexSize * size_t(numVertices)) +
+                              md2.framePadding;
+    const int32_t offsetTexCoords = static_cast<int32_t>(kMd2HeaderSize);
+    const int32_t offsetTriangles = offsetTexCoords + static_cast<int32_t>(kMd2TexCoordSize * md2.texCoords.size());
+    const int32_t offsetFrames = offsetTriangles + static_cast<int32_t>(kMd2TriangleSize * md2.triangles.size());
+    const int32_t offsetEnd = offsetFrames + frameSize * static_cast<int32_t>(md2.frames.size());
+    ByteWriter b;
     b.S32(md2.magic).S32(md2.version).S32(md2.skinWidth).S32(md2.skinHeight).S32(frameSize);
     b.S32(0).S32(numVertices).S32(static_cast<int32_t>(md2.texCoords.size()));
     b.S32(static_cast<int32_t>(md2.triangles.size())).S32(0).S32(static_cast<int32_t>(md2.frames.size()));
@@ -61,11 +50,11 @@ inline std::vector<uint8_t> WriteMd2(const Md2Contents& md2) {
     for (const Md2FrameContents& frame : md2.frames) {
         for (float s : frame.scale) b.F32(s);
         for (float t : frame.translate) b.F32(t);
-        b.Text(frame.name, 16);
+        b.FixedText(frame.name, kMd2FrameNameSize);
         for (const auto& v : frame.vertices) b.U8(v[0]).U8(v[1]).U8(v[2]).U8(0);
         b.Zeros(static_cast<size_t>(md2.framePadding));
     }
-    return b.Get();
+    return b.Take();
 }
 
 inline void PatchS32(std::vector<uint8_t>& bytes, size_t offset, int32_t value) {

@@ -16,7 +16,6 @@
 #include "formats/io/FileData.h"
 #include "formats/io/PngWriter.h"
 #include "writers/BmpWriter.h"
-#include "writers/ByteWriter.h"
 #include "writers/DdsWriter.h"
 #include "writers/JpegWriter.h"
 #include "writers/PcxWriter.h"

@@ -8,7 +8,6 @@
 #include <map>
 #include <utility>
 
-#include "ConsoleCapture.h"
 #include "formats/model/XmlModel.h"
 #include "formats/xml/xmlParser.h"
 #include "scene/math/VectorMath.h"
@@ -22,14 +21,8 @@ XmlModel DecodeSample() {
     XmlParseResult result;
     XmlElement root = ParseText(text.c_str(), "HeronModelFormat", &result);
     EXPECT_EQ(result.error, XmlError::None);
-    std::vector<std::string> maps;
-    ConsoleCapture console;
-    bool ok = model.Decode(root, [&](const std::string& name) {
-        maps.push_back(name);
-        return 5u;
-    });
-    EXPECT_TRUE(ok) << console.Out();
-    EXPECT_EQ(maps, std::vector<std::string>{"Data/Models/xml/sample.bmp"});
+    DecodeResult<XmlModelError> decoded = model.Decode(root);
+    EXPECT_TRUE(decoded.Ok()) << XmlModelMessage(decoded, "sample.xml");
     return model;
 }
 
@@ -37,8 +30,8 @@ TEST(XmlSampleModelTest, DecodesWithQuadsTrianglesAndBothMaterialKinds) {
     XmlModel model = DecodeSample();
     ASSERT_EQ(model.subObjects.size(), 1u);
     ASSERT_EQ(model.materials.size(), 2u);
-    EXPECT_EQ(model.materials[0].textureHandle, 5u);
-    EXPECT_EQ(model.materials[1].textureHandle, kXmlNoTexture);
+    EXPECT_EQ(model.materials[0].colorMap, "Data/Models/xml/sample.bmp");
+    EXPECT_EQ(model.materials[1].colorMap, "");
     int quads = 0, triangles = 0;
     for (const XmlFace& face : model.subObjects[0].faces) {
         (face.index[3] == kXmlNoIndex ? triangles : quads)++;

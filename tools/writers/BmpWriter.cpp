@@ -1,6 +1,7 @@
 #include "writers/BmpWriter.h"
 
-#include "writers/ByteWriter.h"
+#include "formats/io/ByteWriter.h"
+#include "formats/io/FileData.h"
 
 namespace {
 

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "writers/ByteWriter.h"
+#include "formats/io/ByteWriter.h"
+#include "formats/io/FileData.h"
 
 namespace {
 

@@ -6,7 +6,8 @@
 
 #include <jpeglib.h>
 
-#include "writers/ByteWriter.h"
+#include "formats/io/ByteWriter.h"
+#include "formats/io/FileData.h"
 
 namespace {
 

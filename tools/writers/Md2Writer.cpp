@@ -3,14 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "writers/ByteWriter.h"
+#include "formats/io/ByteWriter.h"
+#include "formats/io/FileData.h"
+#include "formats/model/Md2Format.h"
 
 namespace {
-
-constexpr uint32_t kMagic = 0x32504449; // "IDP2"
-constexpr int32_t kVersion = 8;
-constexpr size_t kSkinNameSize = 64;
-constexpr size_t kFrameNameSize = 16;
 
 bool Fits(const Md2ModelData& model) {
     if (model.frames.empty() || model.triangles.size() % 6 != 0 || model.texCoords.size() % 2 != 0) return false;
@@ -18,7 +15,7 @@ bool Fits(const Md2ModelData& model) {
     if (vertexCount == 0 || vertexCount > Md2Writer::kMaxVertices) return false;
     if (model.triangles.size() / 6 > Md2Writer::kMaxTriangles) return false;
     for (const Md2FrameData& frame : model.frames) {
-        if (frame.positions.size() != vertexCount || frame.name.size() >= kFrameNameSize) return false;
+        if (frame.positions.size() != vertexCount || frame.name.size() >= kMd2FrameNameSize) return false;
     }
     for (size_t i = 0; i < model.triangles.size(); i += 6) {
         for (size_t k = 0; k < 3; ++k) {
@@ -43,7 +40,7 @@ void WriteFrame(ByteWriter& out, const Md2FrameData& frame) {
     }
     for (int a = 0; a < 3; ++a) out.F32(scale[a]);
     for (int a = 0; a < 3; ++a) out.F32(lo[a]);
-    out.FixedText(frame.name, kFrameNameSize);
+    out.FixedText(frame.name, kMd2FrameNameSize);
     for (const Vector3& p : frame.positions) {
         for (int a = 0; a < 3; ++a) {
             const float q = std::round((Axis(p, a) - lo[a]) / scale[a]);
@@ -62,18 +59,18 @@ std::vector<uint8_t> Md2Writer::Encode(const Md2ModelData& model) {
     const int32_t numTriangles = static_cast<int32_t>(model.triangles.size() / 6);
     const int32_t numSkins = static_cast<int32_t>(model.skins.size());
     const int32_t numFrames = static_cast<int32_t>(model.frames.size());
-    const int32_t frameSize = 40 + 4 * numVertices;
+    const int32_t frameSize = static_cast<int32_t>(kMd2FrameHeaderSize + kMd2VertexSize * size_t(numVertices));
 
-    const int32_t offsetSkins = static_cast<int32_t>(kHeaderSize);
-    const int32_t offsetTexCoords = offsetSkins + numSkins * static_cast<int32_t>(kSkinNameSize);
-    const int32_t offsetTriangles = offsetTexCoords + numTexCoords * 4;
-    const int32_t offsetFrames = offsetTriangles + numTriangles * 12;
+    const int32_t offsetSkins = static_cast<int32_t>(kMd2HeaderSize);
+    const int32_t offsetTexCoords = offsetSkins + numSkins * static_cast<int32_t>(kMd2SkinNameSize);
+    const int32_t offsetTriangles = offsetTexCoords + numTexCoords * static_cast<int32_t>(kMd2TexCoordSize);
+    const int32_t offsetFrames = offsetTriangles + numTriangles * static_cast<int32_t>(kMd2TriangleSize);
     const int32_t offsetGlCommands = offsetFrames + numFrames * frameSize;
     const int32_t offsetEnd = offsetGlCommands + 4;
 
     ByteWriter out;
-    out.U32(kMagic);
-    out.S32(kVersion);
+    out.U32(kMd2MagicValue);
+    out.S32(kMd2VersionValue);
     out.S32(model.skinWidth);
     out.S32(model.skinHeight);
     out.S32(frameSize);
@@ -89,7 +86,8 @@ std::vector<uint8_t> Md2Writer::Encode(const Md2ModelData& model) {
     out.S32(offsetFrames);
     out.S32(offsetGlCommands);
     out.S32(offsetEnd);
-    for (const std::string& skin : model.skins) out.FixedText(skin, kSkinNameSize);
+    // Skin names keep their terminator.
+    for (const std::string& skin : model.skins) out.FixedText(skin.substr(0, kMd2SkinNameSize - 1), kMd2SkinNameSize);
     for (int16_t st : model.texCoords) out.S16(st);
     for (uint16_t index : model.triangles) out.U16(index);
     for (const Md2FrameData& frame : model.frames) WriteFrame(out, frame);

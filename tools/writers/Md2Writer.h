@@ -28,7 +28,6 @@ struct Md2ModelData {
 // over that frame's own bounding box, so a frame keeps 1/255 of its extent.
 class Md2Writer {
 public:
-    static constexpr size_t kHeaderSize = 68;
     static constexpr size_t kMaxVertices = 2048;
     static constexpr size_t kMaxTriangles = 4096;
 

@@ -1,27 +1,12 @@
 #include "writers/Model3dsWriter.h"
 
-#include "writers/ByteWriter.h"
+#include "formats/io/ByteWriter.h"
+#include "formats/io/FileData.h"
+#include "formats/model/ThreeDsChunk.h"
 
 namespace {
 
-enum ChunkId : uint16_t {
-    kPrimary = 0x4D4D,
-    kVersion = 0x0002,
-    kEditor = 0x3D3D,
-    kMeshVersion = 0x3D3E,
-    kMaterial = 0xAFFF,
-    kMaterialName = 0xA000,
-    kDiffuse = 0xA020,
-    kColor24 = 0x0011,
-    kTextureMap = 0xA200,
-    kMapFile = 0xA300,
-    kObject = 0x4000,
-    kTriangleMesh = 0x4100,
-    kVertexList = 0x4110,
-    kFaceList = 0x4120,
-    kFaceMaterial = 0x4130,
-    kTexCoords = 0x4140,
-};
+using Id = ThreeDsChunkId;
 
 constexpr uint32_t kFileVersion = 3;
 constexpr uint16_t kFaceFlags = 0x0007; // all three edges visible
@@ -30,8 +15,8 @@ constexpr uint16_t kFaceFlags = 0x0007; // all three edges visible
 // when it goes out of scope, so nesting in the code mirrors the file.
 class Chunk {
 public:
-    Chunk(ByteWriter& out, uint16_t id) : out_(out), start_(out.Size()) {
-        out_.U16(id);
+    Chunk(ByteWriter& out, Id id) : out_(out), start_(out.Size()) {
+        out_.U16(static_cast<uint16_t>(id));
         out_.U32(0);
     }
     ~Chunk() { out_.PatchU32(start_ + 2, static_cast<uint32_t>(out_.Size() - start_)); }
@@ -63,29 +48,29 @@ bool Fits(const Model3dsScene& scene) {
 }
 
 void WriteMaterial(ByteWriter& out, const Model3dsMaterial& material) {
-    Chunk chunk(out, kMaterial);
+    Chunk chunk(out, Id::Material);
     {
-        Chunk name(out, kMaterialName);
+        Chunk name(out, Id::MaterialName);
         out.Text(material.name);
     }
     {
-        Chunk diffuse(out, kDiffuse);
-        Chunk color(out, kColor24);
+        Chunk diffuse(out, Id::DiffuseColour);
+        Chunk color(out, Id::ColourBytes);
         for (uint8_t c : material.diffuse) out.U8(c);
     }
     if (!material.textureFile.empty()) {
-        Chunk map(out, kTextureMap);
-        Chunk file(out, kMapFile);
+        Chunk map(out, Id::TextureMap);
+        Chunk file(out, Id::MapFileName);
         out.Text(material.textureFile);
     }
 }
 
 void WriteObject(ByteWriter& out, const Model3dsObject& object) {
-    Chunk chunk(out, kObject);
+    Chunk chunk(out, Id::Object);
     out.Text(object.name);
-    Chunk mesh(out, kTriangleMesh);
+    Chunk mesh(out, Id::TriangleMesh);
     {
-        Chunk vertices(out, kVertexList);
+        Chunk vertices(out, Id::VertexList);
         out.U16(static_cast<uint16_t>(object.vertices.size()));
         for (const Vector3& v : object.vertices) {
             out.F32(v.x);
@@ -94,21 +79,21 @@ void WriteObject(ByteWriter& out, const Model3dsObject& object) {
         }
     }
     if (!object.texCoords.empty()) {
-        Chunk texCoords(out, kTexCoords);
+        Chunk texCoords(out, Id::TexCoords);
         out.U16(static_cast<uint16_t>(object.texCoords.size()));
         for (const Vector2& t : object.texCoords) {
             out.F32(t.x);
             out.F32(t.y);
         }
     }
-    Chunk faces(out, kFaceList);
+    Chunk faces(out, Id::FaceList);
     out.U16(static_cast<uint16_t>(object.faces.size()));
     for (const auto& face : object.faces) {
         for (uint16_t index : face) out.U16(index);
         out.U16(kFaceFlags);
     }
     if (!object.materialName.empty()) {
-        Chunk material(out, kFaceMaterial);
+        Chunk material(out, Id::FaceMaterial);
         out.Text(object.materialName);
         out.U16(static_cast<uint16_t>(object.faces.size()));
         for (size_t i = 0; i < object.faces.size(); ++i) out.U16(static_cast<uint16_t>(i));
@@ -121,15 +106,15 @@ std::vector<uint8_t> Model3dsWriter::Encode(const Model3dsScene& scene) {
     if (!Fits(scene)) return {};
     ByteWriter out;
     {
-        Chunk primary(out, kPrimary);
+        Chunk primary(out, Id::Primary);
         {
-            Chunk version(out, kVersion);
+            Chunk version(out, Id::Version);
             out.U32(kFileVersion);
         }
-        Chunk editor(out, kEditor);
+        Chunk editor(out, Id::Editor);
         {
             // Readers take the editor's first sub-chunk to be the mesh version.
-            Chunk meshVersion(out, kMeshVersion);
+            Chunk meshVersion(out, Id::MeshVersion);
             out.U32(kFileVersion);
         }
         for (const Model3dsMaterial& material : scene.materials) WriteMaterial(out, material);

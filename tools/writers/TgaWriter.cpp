@@ -2,7 +2,8 @@
 
 #include <cstring>
 
-#include "writers/ByteWriter.h"
+#include "formats/io/ByteWriter.h"
+#include "formats/io/FileData.h"
 
 namespace {
 

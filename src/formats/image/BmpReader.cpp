@@ -5,7 +5,10 @@
 
 namespace {
 
+// The file header: "BM", the file size, two reserved words, then where the
+// pixel data starts. The information header follows it.
 constexpr size_t kFileHeaderSize = 14;
+constexpr size_t kPixelOffsetAt = 10;
 constexpr uint32_t kOs2HeaderSize = 12;
 constexpr uint32_t kWindowsHeaderSize = 40;
 enum Compression : uint32_t { kRgb = 0, kRle8 = 1, kRle4 = 2 };
@@ -116,9 +119,11 @@ Result DecodeRunLength(ByteReader in, const BmpInfo& info, const Palette& palett
         if (x < width) palette.Put(&image.pixels[(y * width + x) * 3], index);
         ++x;
     };
+    // A refusal points at the code (count and second byte) whose run failed.
     while (y < height && !(y == height - 1 && x >= width)) {
+        const size_t code = in.Position();
         const uint8_t count = in.U8(), second = in.U8();
-        if (in.Failed()) return {BmpError::Truncated};
+        if (in.Failed()) return {BmpError::RunsCut, code};
         if (count > 0) {
             for (unsigned i = 0; i < count; ++i)
                 put(rle4 ? (i % 2 ? second & 15 : second >> 4) : second);
@@ -145,7 +150,7 @@ Result DecodeRunLength(ByteReader in, const BmpInfo& info, const Palette& palett
             }
             if (bytes % 2) in.Skip(1);
         }
-        if (in.Failed()) return {BmpError::Truncated};
+        if (in.Failed()) return {BmpError::RunsCut, code};
     }
     return {};
 }
@@ -155,32 +160,35 @@ Result DecodeRunLength(ByteReader in, const BmpInfo& info, const Palette& palett
 Result DecodeBmp(const uint8_t* data, size_t size, ImageData& image) {
     image = ImageData();
     ByteReader in(data, size);
-    if (in.U8() != 'B' || in.U8() != 'M') return {BmpError::NotBmp};
+    if (in.U8() != 'B' || in.U8() != 'M') return {BmpError::NotBmp, 0};
     in.Skip(8);
     const uint32_t pixelOffset = in.U32le();
     BmpInfo info;
-    if (!ReadInfo(in, info)) return {in.Failed() ? BmpError::Truncated : BmpError::NotBmp};
+    // Every refusal of the information header's fields points at its start.
+    if (!ReadInfo(in, info)) return {in.Failed() ? BmpError::HeaderCut : BmpError::UnknownHeader, kFileHeaderSize};
 
-    if (info.compression > kRle4) return {BmpError::BadCompression, info.compression};
+    if (info.compression > kRle4) return {BmpError::BadCompression, kFileHeaderSize, info.compression};
     const bool rle = info.compression != kRgb;
     if ((info.compression == kRle8 && info.bits != 8) || (info.compression == kRle4 && info.bits != 4) ||
         (rle && info.height < 0))
-        return {BmpError::BadCompression, info.compression};
+        return {BmpError::RleMismatch, kFileHeaderSize, info.compression};
     if (info.bits != 1 && info.bits != 4 && info.bits != 8 && info.bits != 24 && info.bits != 32)
-        return {BmpError::BadBitCount, info.bits};
-    if (info.width <= 0 || info.height == 0) return {BmpError::NotBmp};
+        return {BmpError::BadBitCount, kFileHeaderSize, info.bits};
+    if (info.width <= 0 || info.height == 0) return {BmpError::BadSize, kFileHeaderSize};
     const int64_t height = info.height < 0 ? -info.height : info.height;
     size_t bytes;
     if (info.width > kMaxImageSide || height > kMaxImageSide ||
         !DecodedImageSize(uint32_t(info.width), uint32_t(height), 3, bytes))
-        return {BmpError::TooLarge};
+        return {BmpError::TooLarge, kFileHeaderSize};
 
     Palette palette;
-    if (info.bits <= 8 && !ReadPalette(data, size, info, palette)) return {BmpError::Truncated};
-    if (!in.Seek(pixelOffset)) return {BmpError::Truncated};
+    if (info.bits <= 8 && !ReadPalette(data, size, info, palette))
+        return {BmpError::PaletteCut, kFileHeaderSize + info.headerSize};
+    if (!in.Seek(pixelOffset)) return {BmpError::NoPixelData, kPixelOffsetAt};
 
     ByteReader pixelData(data + pixelOffset, size - pixelOffset);
-    if (!rle && !HasAllRows(pixelData, uint32_t(info.width), uint32_t(height), info.bits)) return {BmpError::Truncated};
+    if (!rle && !HasAllRows(pixelData, uint32_t(info.width), uint32_t(height), info.bits))
+        return {BmpError::RowsCut, pixelOffset};
     image.width = int32_t(info.width);
     image.height = int32_t(height);
     image.pixels.resize(bytes);
@@ -188,6 +196,7 @@ Result DecodeBmp(const uint8_t* data, size_t size, ImageData& image) {
                         : DecodeUncompressed(pixelData, info, palette, image);
     if (!result.Ok()) {
         image = ImageData();
+        result.offset += pixelOffset;
         return result;
     }
     image.format = kGlRgb;
@@ -197,9 +206,6 @@ Result DecodeBmp(const uint8_t* data, size_t size, ImageData& image) {
 }
 
 std::string BmpMessage(DecodeResult<BmpError> result, const std::string& path) {
-#define HERON_ERROR_TEXT(code, text, args) \
-    case BmpError::code: return FormatDecodeMessage(text, MessageArgs::args, path, result.value);
-    switch (result.error) { HERON_BMP_ERRORS(HERON_ERROR_TEXT) }
-#undef HERON_ERROR_TEXT
-    return std::string();
+    static const DecodeErrorText kTexts[] = {HERON_BMP_ERRORS(HERON_DECODE_ERROR_TEXT)};
+    return DecodeMessage(kTexts, result, path);
 }

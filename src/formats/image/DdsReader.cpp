@@ -8,8 +8,10 @@
 
 namespace {
 
+// The "DDS " magic, then a 124-byte header; offsets below are inside the
+// header.
+constexpr size_t kMagicSize = 4;
 constexpr size_t kHeaderSize = 124;
-// Offsets inside the 124-byte header that follows the "DDS " magic.
 constexpr size_t kHeightOffset = 8;
 constexpr size_t kWidthOffset = 12;
 constexpr size_t kMipCountOffset = 24;
@@ -31,9 +33,9 @@ uint32_t FullChainLength(uint32_t width, uint32_t height) {
 DecodeResult<DdsError> DecodeDds(const uint8_t* data, size_t size, ImageData& image) {
     image = ImageData();
     ByteReader in(data, size);
-    if (in.U32le() != FourCc('D', 'D', 'S', ' ')) return {DdsError::NotDds};
+    if (in.U32le() != FourCc('D', 'D', 'S', ' ')) return {DdsError::NotDds, 0};
     ByteReader header = in.Sub(kHeaderSize);
-    if (in.Failed()) return {DdsError::Truncated};
+    if (in.Failed()) return {DdsError::HeaderCut, kMagicSize};
     header.Seek(kHeightOffset);
     uint32_t height = header.U32le();
     header.Seek(kWidthOffset);
@@ -57,12 +59,12 @@ DecodeResult<DdsError> DecodeDds(const uint8_t* data, size_t size, ImageData& im
         image.format = kGlCompressedRgbaDxt5;
         image.components = 4;
     } else {
-        return {DdsError::NotDxt, static_cast<int32_t>(fourCc)};
+        return {DdsError::NotDxt, kMagicSize + kFourCcOffset, static_cast<int32_t>(fourCc)};
     }
 
     // The picture's decoded size bounds the work, whatever the blocks say.
     size_t decodedBytes;
-    if (!DecodedImageSize(width, height, 4, decodedBytes)) return {DdsError::TooLarge};
+    if (!DecodedImageSize(width, height, 4, decodedBytes)) return {DdsError::TooLarge, kMagicSize + kHeightOffset};
     uint32_t levelCount = std::min(std::max(mipCount, 1u), FullChainLength(width, height));
 
     const size_t dataSize = in.Remaining();
@@ -70,7 +72,7 @@ DecodeResult<DdsError> DecodeDds(const uint8_t* data, size_t size, ImageData& im
     uint32_t w = width, h = height;
     for (uint32_t level = 0; level < levelCount; ++level) {
         size_t levelSize = DxtLevelSize(dxt, w, h);
-        if (levelSize > dataSize - offset) return {DdsError::Truncated};
+        if (levelSize > dataSize - offset) return {DdsError::LevelCut, in.Position() + offset};
         image.levels.push_back({int32_t(w), int32_t(h), offset, levelSize});
         offset += levelSize;
         w = std::max(w / 2, 1u);
@@ -85,9 +87,6 @@ DecodeResult<DdsError> DecodeDds(const uint8_t* data, size_t size, ImageData& im
 }
 
 std::string DdsMessage(DecodeResult<DdsError> result, const std::string& path) {
-#define HERON_ERROR_TEXT(code, text, args) \
-    case DdsError::code: return FormatDecodeMessage(text, MessageArgs::args, path, result.value);
-    switch (result.error) { HERON_DDS_ERRORS(HERON_ERROR_TEXT) }
-#undef HERON_ERROR_TEXT
-    return std::string();
+    static const DecodeErrorText kTexts[] = {HERON_DDS_ERRORS(HERON_DECODE_ERROR_TEXT)};
+    return DecodeMessage(kTexts, result, path);
 }

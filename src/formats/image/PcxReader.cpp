@@ -7,8 +7,14 @@
 
 namespace {
 
+// Header fields: bits per pixel per plane, the picture window (x min, y min,
+// x max, y max), the 16-colour palette, the plane count, bytes per line.
 constexpr size_t kHeaderSize = 128;
+constexpr size_t kBitsOffset = 3;
+constexpr size_t kWindowOffset = 4;
 constexpr size_t kPaletteOffset = 16;
+constexpr size_t kPlanesOffset = 65;
+constexpr size_t kBytesPerLineOffset = 66;
 // An 8-bit file ends with a marker byte of 12 and 256 R, G, B entries.
 constexpr size_t kEndPaletteSize = 769;
 constexpr uint8_t kEndPaletteMarker = 12;
@@ -19,6 +25,9 @@ using Result = DecodeResult<PcxError>;
 class RunDecoder {
 public:
     explicit RunDecoder(ByteReader in) : in_(in) {}
+
+    // Where the next run starts in the data.
+    size_t Position() const { return in_.Position(); }
 
     // Fills `out` with n decoded bytes; false when the data ends first.
     bool Decode(uint8_t* out, size_t n) {
@@ -59,45 +68,45 @@ Result DecodePcx(const uint8_t* data, size_t size, ImageData& image) {
     image = ImageData();
     ByteReader in(data, size);
     ByteReader header = in.Sub(kHeaderSize);
-    if (in.Failed()) return {PcxError::Truncated};
+    if (in.Failed()) return {PcxError::HeaderCut, 0};
     uint8_t version = header.U8();
-    if (version != 10) return {PcxError::BadVersion, version};
-    header.Seek(3);
+    if (version != 10) return {PcxError::BadVersion, 0, version};
+    header.Seek(kBitsOffset);
     const unsigned bits = header.U8();
     const unsigned xMin = header.U16le(), yMin = header.U16le(), xMax = header.U16le(), yMax = header.U16le();
     uint8_t headerPalette[48];
     header.Seek(kPaletteOffset);
     header.Read(headerPalette, sizeof headerPalette);
-    header.Seek(65);
+    header.Seek(kPlanesOffset);
     const unsigned planes = header.U8();
     const size_t bytesPerLine = header.U16le();
 
     const bool mono = bits == 1 && planes == 1, planar16 = bits == 1 && planes == 4;
     const bool indexed = bits == 8 && planes == 1, trueColour = bits == 8 && planes == 3;
-    if (!mono && !planar16 && !indexed && !trueColour) return {PcxError::UnknownBitcount, bits * planes};
-    if (xMax < xMin || yMax < yMin) return {PcxError::Truncated};
+    if (!mono && !planar16 && !indexed && !trueColour) return {PcxError::UnknownBitcount, kBitsOffset, bits * planes};
+    if (xMax < xMin || yMax < yMin) return {PcxError::BadWindow, kWindowOffset};
     const uint32_t width = xMax - xMin + 1, height = yMax - yMin + 1;
     size_t bytes;
-    if (!DecodedImageSize(width, height, 3, bytes)) return {PcxError::TooLarge};
+    if (!DecodedImageSize(width, height, 3, bytes)) return {PcxError::TooLarge, kWindowOffset};
     // A line must hold the picture's width; the rest of a longer one is padding.
     const size_t neededPerLine = (mono || planar16) ? (width + 7) / 8 : width;
-    if (bytesPerLine < neededPerLine) return {PcxError::Truncated};
+    if (bytesPerLine < neededPerLine) return {PcxError::ShortLines, kBytesPerLineOffset};
 
     size_t dataEnd = size;
     uint8_t endPalette[768];
     if (indexed) {
-        if (size < kHeaderSize + kEndPaletteSize) return {PcxError::Truncated};
+        if (size < kHeaderSize + kEndPaletteSize) return {PcxError::NoEndPalette, kHeaderSize};
         dataEnd = size - kEndPaletteSize;
         ByteReader tail(data + dataEnd, kEndPaletteSize);
         uint8_t marker = tail.U8();
-        if (marker != kEndPaletteMarker) return {PcxError::BadColormap, marker};
+        if (marker != kEndPaletteMarker) return {PcxError::BadColormap, dataEnd, marker};
         tail.Read(endPalette, sizeof endPalette);
     }
 
     // Two bytes give at most 63 decoded ones: refuse data far too short for
     // the picture before allocating it.
     const size_t dataSize = dataEnd - kHeaderSize;
-    if (dataSize < bytesPerLine * planes * height / 63 * 2) return {PcxError::Truncated};
+    if (dataSize < bytesPerLine * planes * height / 63 * 2) return {PcxError::DataCut, kHeaderSize};
     RunDecoder runs(ByteReader(data + kHeaderSize, dataSize));
     std::vector<uint8_t> line(bytesPerLine * planes);
     image.pixels.resize(bytes);
@@ -105,7 +114,7 @@ Result DecodePcx(const uint8_t* data, size_t size, ImageData& image) {
     for (uint32_t y = 0; y < height; ++y) {
         if (!runs.Decode(line.data(), line.size())) {
             image.pixels.clear();
-            return {PcxError::Truncated};
+            return {PcxError::DataCut, kHeaderSize + runs.Position()};
         }
         // The file's top line becomes the last stored row.
         uint8_t* row = &image.pixels[(height - 1 - y) * stride];
@@ -136,9 +145,6 @@ Result DecodePcx(const uint8_t* data, size_t size, ImageData& image) {
 }
 
 std::string PcxMessage(DecodeResult<PcxError> result, const std::string& path) {
-#define HERON_ERROR_TEXT(code, text, args) \
-    case PcxError::code: return FormatDecodeMessage(text, MessageArgs::args, path, result.value);
-    switch (result.error) { HERON_PCX_ERRORS(HERON_ERROR_TEXT) }
-#undef HERON_ERROR_TEXT
-    return std::string();
+    static const DecodeErrorText kTexts[] = {HERON_PCX_ERRORS(HERON_DECODE_ERROR_TEXT)};
+    return DecodeMessage(kTexts, result, path);
 }

@@ -11,6 +11,10 @@ namespace {
 
 constexpr uint8_t kUncompressedPattern[11] = {0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 constexpr uint8_t kCompressedPattern[11] = {0, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+// Where the header's parts start: the 11 bytes tested against the patterns,
+// then width, height, depth and descriptor.
+constexpr size_t kHeaderAt = 1;
+constexpr size_t kInfoAt = 12;
 // Image descriptor bit 5: the first stored row is the top of the picture.
 constexpr uint8_t kTopLeftOrigin = 0x20;
 
@@ -25,7 +29,8 @@ void StorePixel(const uint8_t* filePixel, uint8_t* out, uint32_t bytesPerPixel) 
 }
 
 Result ReadUncompressed(ByteReader& in, TgaImage& image) {
-    if (!in.Read(image.pixels.data(), image.imageSize)) return {TgaError::NoImageData};
+    const size_t at = in.Position();
+    if (!in.Read(image.pixels.data(), image.imageSize)) return {TgaError::NoImageData, at};
     for (size_t i = 0; i < image.imageSize; i += image.bytesPerPixel)
         std::swap(image.pixels[i], image.pixels[i + 2]);
     return {};
@@ -39,17 +44,19 @@ Result ReadCompressed(ByteReader& in, TgaImage& image) {
     uint8_t* out = image.pixels.data();
     uint8_t filePixel[4];
     for (size_t done = 0; done < total;) {
+        const size_t packet = in.Position();
         uint8_t header = in.U8();
-        if (in.Failed()) return {TgaError::NoRleHeader};
+        if (in.Failed()) return {TgaError::NoRleHeader, packet};
         size_t count = header < 128 ? header + 1u : header - 127u;
-        if (count > total - done) return {TgaError::TooManyPixels};
+        if (count > total - done) return {TgaError::TooManyPixels, packet};
         if (header < 128) {
             for (size_t i = 0; i < count; ++i, out += bpp) {
-                if (!in.Read(filePixel, bpp)) return {TgaError::NoImageData};
+                const size_t at = in.Position();
+                if (!in.Read(filePixel, bpp)) return {TgaError::NoImageData, at};
                 StorePixel(filePixel, out, bpp);
             }
         } else {
-            if (!in.Read(filePixel, bpp)) return {TgaError::NoRunPixel};
+            if (!in.Read(filePixel, bpp)) return {TgaError::NoRunPixel, packet + 1};
             for (size_t i = 0; i < count; ++i, out += bpp) StorePixel(filePixel, out, bpp);
         }
         done += count;
@@ -70,17 +77,17 @@ Result DecodeTga(const uint8_t* data, size_t size, TgaImage& image) {
     image = TgaImage();
     ByteReader in(data, size);
     uint8_t idLength = in.U8();
-    if (in.Failed()) return {TgaError::NoComment};
-    if (!in.Read(image.header, 11)) return {TgaError::NoHeader};
+    if (in.Failed()) return {TgaError::NoComment, 0};
+    if (!in.Read(image.header, 11)) return {TgaError::NoHeader, kHeaderAt};
     bool compressed;
     if (std::memcmp(image.header, kUncompressedPattern, 11) == 0)
         compressed = false;
     else if (std::memcmp(image.header, kCompressedPattern, 11) == 0)
         compressed = true;
     else
-        return {TgaError::BadType};
+        return {TgaError::BadType, kHeaderAt};
 
-    if (!in.Read(image.info, 6)) return {TgaError::NoInfo};
+    if (!in.Read(image.info, 6)) return {TgaError::NoInfo, kInfoAt};
     image.width = image.info[1] * 256u + image.info[0];
     image.height = image.info[3] * 256u + image.info[2];
     image.bitsPerPixel = image.info[4];
@@ -88,18 +95,18 @@ Result DecodeTga(const uint8_t* data, size_t size, TgaImage& image) {
     image.infoHeight = image.height;
     image.infoBitsPerPixel = image.bitsPerPixel;
     if (image.width == 0 || image.height == 0 || (image.bitsPerPixel != 24 && image.bitsPerPixel != 32))
-        return {TgaError::BadInfo};
+        return {TgaError::BadInfo, kInfoAt};
 
     image.format = image.bitsPerPixel == 24 ? kGlRgb : kGlRgba;
     image.bytesPerPixel = image.bitsPerPixel / 8;
     size_t bytes;
-    if (!DecodedImageSize(image.width, image.height, image.bytesPerPixel, bytes)) return {TgaError::TooLarge};
+    if (!DecodedImageSize(image.width, image.height, image.bytesPerPixel, bytes)) return {TgaError::TooLarge, kInfoAt};
     image.imageSize = static_cast<uint32_t>(bytes);
     in.Skip(idLength);
     // Uncompressed pixels must all be there; no need to allocate to find out.
     if (!compressed && !in.Has(bytes)) {
         image.pixels.clear();
-        return {TgaError::NoImageData};
+        return {TgaError::NoImageData, in.Position()};
     }
     image.pixels.resize(bytes);
 
@@ -112,10 +119,7 @@ Result DecodeTga(const uint8_t* data, size_t size, TgaImage& image) {
     return result;
 }
 
-std::string TgaMessage(TgaError error, const std::string& path) {
-#define HERON_ERROR_TEXT(code, text, args) \
-    case TgaError::code: return FormatDecodeMessage(text, MessageArgs::args, path, 0);
-    switch (error) { HERON_TGA_ERRORS(HERON_ERROR_TEXT) }
-#undef HERON_ERROR_TEXT
-    return std::string();
+std::string TgaMessage(DecodeResult<TgaError> result, const std::string& path) {
+    static const DecodeErrorText kTexts[] = {HERON_TGA_ERRORS(HERON_DECODE_ERROR_TEXT)};
+    return DecodeMessage(kTexts, result, path);
 }

@@ -14,3 +14,10 @@ bool ReadFileData(const std::string& path, std::vector<uint8_t>& bytes) {
     std::fclose(file);
     return ok;
 }
+
+bool WriteFileData(const std::string& path, const std::vector<uint8_t>& bytes) {
+    FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) return false;
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    return std::fclose(file) == 0 && written;
+}

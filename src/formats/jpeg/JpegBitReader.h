@@ -86,6 +86,12 @@ public:
     // Where the marker walk resumes: the first marker after the data that is
     // not a restart marker.
     size_t EndOfData() const;
+    // About where the next bit lies: the byte after the last one read, less
+    // the whole bytes still buffered (stuffed zero bytes not counted).
+    size_t Position() const {
+        const size_t buffered = size_t(window_.count - fake_ > 0 ? window_.count - fake_ : 0) / 8;
+        return pos_ > buffered ? pos_ - buffered : 0;
+    }
 
 private:
     // Stuffing, fill bytes, markers and the end of the data, byte by byte.

@@ -77,20 +77,20 @@ DecodeResult<JpegError> Decode(const uint8_t* data, size_t size, JpegTransform t
         }
         if (!scanned) {
             streamed = streamed && scan.components.size() == frame.components.size();
-            if (!AllocatePlanes(frame, scan, in.Remaining(), streamed)) return {JpegError::Truncated};
+            if (!AllocatePlanes(frame, scan, in.Remaining(), streamed)) return {JpegError::Truncated, in.Position()};
             if (streamed) ReservePixels(pixels, size_t(frame.width) * size_t(frame.height) * 4);
         }
         JpegBitReader bits(data, size, in.Position());
         std::optional<StreamedRows> rows;
         if (streamed) rows.emplace(frame, scan, color, pixels);
         JpegError error = DecodeJpegScan(frame, scan, bits, transform, rows ? &*rows : nullptr);
-        if (error != JpegError::None) return {error};
+        if (error != JpegError::None) return {error, bits.Position()};
         scanned = true;
         in.Seek(bits.EndOfData());
     }
-    if (!scanned) return {JpegError::NoFrame};
+    if (!scanned) return {JpegError::NoFrame, in.Position()};
     for (const auto& c : frame.components)
-        if (!c.decoded) return {JpegError::MissingComponent};
+        if (!c.decoded) return {JpegError::MissingComponent, in.Position()};
     if (!streamed) {
         ReservePixels(pixels, size_t(frame.width) * size_t(frame.height) * 4);
         pixels.resize(size_t(frame.width) * size_t(frame.height) * 4);

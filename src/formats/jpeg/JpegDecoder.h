@@ -2,7 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "formats/image/DecodeMessage.h"
+#include "formats/io/DecodeResult.h"
 #include "formats/image/ImageData.h"
 #include "formats/jpeg/JpegColor.h"
 #include "formats/jpeg/JpegError.h"

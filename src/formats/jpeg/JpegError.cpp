@@ -1,16 +1,11 @@
 #include "formats/jpeg/JpegError.h"
 
-const char* JpegErrorText(JpegError error) {
-#define HERON_JPEG_ERROR_TEXT(code, text) \
-    case JpegError::code: return text;
-    switch (error) { HERON_JPEG_ERRORS(HERON_JPEG_ERROR_TEXT) }
-#undef HERON_JPEG_ERROR_TEXT
-    return "";
-}
+namespace {
+const DecodeErrorText kTexts[] = {HERON_JPEG_ERRORS(HERON_DECODE_ERROR_TEXT)};
+}  // namespace
+
+const char* JpegErrorText(JpegError error) { return kTexts[static_cast<size_t>(error)].reason; }
 
 std::string JpegMessage(DecodeResult<JpegError> result, const std::string& path) {
-    if (result.Ok()) return std::string();
-    // The same words as the other image readers for a file that is not there.
-    if (result.error == JpegError::CannotOpen) return "error: couldn't open \"" + path + "\"!\n";
-    return "error: couldn't decode \"" + path + "\": " + JpegErrorText(result.error) + "\n";
+    return DecodeMessage(kTexts, result, path);
 }

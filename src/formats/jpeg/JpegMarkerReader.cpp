@@ -33,18 +33,20 @@ DecodeResult<JpegError> JpegMarkerReader::Next(JpegFrame& frame, JpegScan& scan,
     for (;;) {
         // A file that ends between segments ends its image there.
         if (in_.AtEnd()) return {};
-        if (in_.U8() != 0xFF) return {JpegError::NotJpeg};
+        // Refusals point at the marker whose segment was refused.
+        const size_t at = in_.Position();
+        if (in_.U8() != 0xFF) return {JpegError::NotJpeg, at};
         uint8_t marker = 0xFF;
         while (marker == 0xFF && !in_.AtEnd()) marker = in_.U8();
         if (marker == 0xFF) return {};
         if (marker == kSoi || marker == kTem || (marker >= kRst0 && marker <= kRst7)) continue;
         if (marker == kEoi) return {};
-        if (IsOtherFrame(marker)) return {JpegError::Unsupported, marker};
+        if (IsOtherFrame(marker)) return {JpegError::Unsupported, at, marker};
 
         const uint16_t length = in_.U16be();
-        if (length < 2) return {JpegError::Truncated};
+        if (length < 2) return {JpegError::Truncated, at};
         ByteReader segment = in_.Sub(length - 2u);
-        if (in_.Failed()) return {JpegError::Truncated};
+        if (in_.Failed()) return {JpegError::Truncated, at};
 
         JpegError error = JpegError::None;
         switch (marker) {
@@ -61,7 +63,8 @@ DecodeResult<JpegError> JpegMarkerReader::Next(JpegFrame& frame, JpegScan& scan,
                 break;
             default: break;  // APPn, COM, DNL and the like
         }
-        if (error != JpegError::None || isScan) return {error};
+        if (error != JpegError::None) return {error, at};
+        if (isScan) return {};
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "formats/io/ByteReader.h"
-#include "formats/image/DecodeMessage.h"
+#include "formats/io/DecodeResult.h"
 #include "formats/jpeg/JpegError.h"
 #include "formats/jpeg/JpegFrame.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "formats/model/ThreeDsLoader.h"
-#include "formats/model/ThreeDsStatus.h"
+#include "formats/model/ThreeDsError.h"
 #include "scene/mesh/ModelData.h"
 
 // Turns the bytes of a 3DS file into model: one sub-object per object chunk,
@@ -12,7 +12,8 @@
 // bounds, centre, radius and index counts. The GL vertex buffers are made
 // afterwards, from these records, by the model kind. On a fault model is
 // left empty.
-ThreeDsStatus Decode3ds(ThreeDsLoader& loader, const uint8_t* data, size_t size, uint8_t swapYZ, ModelData& model);
+DecodeResult<ThreeDsError> Decode3ds(ThreeDsLoader& loader, const uint8_t* data, size_t size, uint8_t swapYZ,
+                                     ModelData& model);
 
 // Reads the 3DS file at path into model, printing the version warning and
 // any refusal on the standard output stream. A refused file gives false with

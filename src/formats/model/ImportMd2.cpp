@@ -36,12 +36,13 @@ Material SkinMaterial(const char* skinPath) {
 
 }  // namespace
 
-Md2Status DecodeMd2(Md2Loader& loader, const uint8_t* data, size_t size, const char* skinPath, ModelData& model) {
+DecodeResult<Md2Error> DecodeMd2(Md2Loader& loader, const uint8_t* data, size_t size, const char* skinPath,
+                                 ModelData& model) {
     model = ModelData();
-    Md2Status status = loader.Read(data, size);
-    if (status != Md2Status::Ok) {
+    DecodeResult<Md2Error> result = loader.Read(data, size);
+    if (!result.Ok()) {
         loader.Release();
-        return status;
+        return result;
     }
     const Md2Header& h = loader.header;
     model.numSubObjects = h.numFrames;
@@ -73,21 +74,16 @@ Md2Status DecodeMd2(Md2Loader& loader, const uint8_t* data, size_t size, const c
         model.numMaterials = 1;
     }
     loader.Release();
-    return Md2Status::Ok;
+    return result;
 }
 
 bool ImportMd2(Md2Loader& loader, ModelData& model, const std::string& path, const char* skinPath) {
     std::vector<uint8_t> bytes;
-    if (!ReadFileData(path, bytes)) {
+    DecodeResult<Md2Error> result{Md2Error::CannotOpen};
+    if (ReadFileData(path, bytes))
+        result = DecodeMd2(loader, bytes.data(), bytes.size(), skinPath, model);
+    else
         model = ModelData();
-        Console::Print(ConsoleLevel::Error, ConsoleStream::Err, "Unable to find the file: %s!\n", path.c_str());
-        return false;
-    }
-    Md2Status status = DecodeMd2(loader, bytes.data(), bytes.size(), skinPath, model);
-    if (status != Md2Status::Ok) {
-        Console::Print(ConsoleLevel::Error, ConsoleStream::Err, Md2StatusMessage(status), path.c_str());
-        Console::Write(ConsoleLevel::Error, ConsoleStream::Err, "\n");
-        return false;
-    }
-    return true;
+    if (!result.Ok()) Console::Write(ConsoleLevel::Error, ConsoleStream::Err, Md2Message(result, path));
+    return result.Ok();
 }

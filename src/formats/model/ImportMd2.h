@@ -4,7 +4,6 @@
 #include <string>
 
 #include "formats/model/Md2Loader.h"
-#include "formats/model/Md2Status.h"
 #include "scene/mesh/ModelData.h"
 
 // Turns the bytes of an MD2 file into model: one sub-object per key frame
@@ -12,7 +11,7 @@
 // coordinates, the animations named by the frames, the model's centre and
 // radius, and, when skinPath is given, one material naming the skin. On any
 // fault model is left empty.
-Md2Status DecodeMd2(Md2Loader& loader, const uint8_t* data, size_t size, const char* skinPath, ModelData& model);
+DecodeResult<Md2Error> DecodeMd2(Md2Loader& loader, const uint8_t* data, size_t size, const char* skinPath, ModelData& model);
 
 // Reads the MD2 file at path into model. A missing or faulty file is
 // reported on the standard error stream and gives false with model empty;

@@ -4,10 +4,7 @@
 
 namespace {
 
-constexpr size_t kTexCoordSize = 4;
-constexpr size_t kTriangleSize = 12;
-// scale, translate and name before the packed vertices
-constexpr size_t kFrameHeaderSize = 40;
+using Result = DecodeResult<Md2Error>;
 
 // A reader over count records of recordSize bytes at offset, when they lie
 // inside the file.
@@ -35,6 +32,14 @@ Md2Header ReadHeader(ByteReader& in) {
     return h;
 }
 
+// The first count field below zero.
+size_t NegativeCountField(const Md2Header& h) {
+    if (h.numVertices < 0) return kMd2NumVertices;
+    if (h.numTexCoords < 0) return kMd2NumTexCoords;
+    if (h.numTriangles < 0) return kMd2NumTriangles;
+    return kMd2NumFrames;
+}
+
 // Unpacks one frame record: x = X sx + tx, y = Z sz + tz, z = -(Y sy + ty),
 // so the file's Z axis becomes the engine's up axis.
 Md2Frame ReadFrame(ByteReader in, int32_t numVertices) {
@@ -42,16 +47,16 @@ Md2Frame ReadFrame(ByteReader in, int32_t numVertices) {
     float scale[3], translate[3];
     for (float& s : scale) s = in.F32le();
     for (float& t : translate) t = in.F32le();
-    in.Read(frame.name, 16);
+    in.Read(frame.name, kMd2FrameNameSize);
     frame.vertices.resize(numVertices);
     // The frame size was checked to hold every vertex: the packed bytes are
     // read straight, four per vertex.
-    if (!in.Has(4 * static_cast<size_t>(numVertices))) return frame;
+    if (!in.Has(kMd2VertexSize * static_cast<size_t>(numVertices))) return frame;
     const uint8_t* packed = in.Data() + in.Position();
     for (Vector3& v : frame.vertices) {
         // The fourth byte indexes a normal table; normals are computed instead.
         const float x = packed[0], y = packed[1], z = packed[2];
-        packed += 4;
+        packed += kMd2VertexSize;
         v = {x * scale[0] + translate[0], z * scale[2] + translate[2], -(y * scale[1] + translate[1])};
     }
     return frame;
@@ -59,39 +64,33 @@ Md2Frame ReadFrame(ByteReader in, int32_t numVertices) {
 
 }  // namespace
 
-Md2Status Md2Loader::Read(const uint8_t* data, size_t size) {
+Result Md2Loader::Read(const uint8_t* data, size_t size) {
     Release();
-    faultOffset = 0;
     ByteReader in(data, size);
     header = ReadHeader(in);
-    if (in.Failed()) return Md2Status::TruncatedHeader;
+    if (in.Failed()) return {Md2Error::TruncatedHeader, 0};
     const Md2Header& h = header;
-    faultOffset = 4;
-    if (h.version != 8) return Md2Status::BadVersion;
+    if (h.version != kMd2VersionValue) return {Md2Error::BadVersion, kMd2Version};
 
-    faultOffset = 24;
     if (h.numVertices < 0 || h.numTexCoords < 0 || h.numTriangles < 0 || h.numFrames < 0)
-        return Md2Status::NegativeCount;
-    faultOffset = 16;
+        return {Md2Error::NegativeCount, NegativeCountField(h)};
     if (h.numFrames > 0) {
-        if (h.frameSize > kMaxFrameSize) return Md2Status::FrameTooLarge;
-        if (h.frameSize < static_cast<int64_t>(kFrameHeaderSize) + 4 * static_cast<int64_t>(h.numVertices))
-            return Md2Status::FrameTooSmall;
+        if (h.frameSize > kMd2MaxFrameSize) return {Md2Error::FrameTooLarge, kMd2FrameSize};
+        if (h.frameSize < static_cast<int64_t>(kMd2FrameHeaderSize) +
+                              static_cast<int64_t>(kMd2VertexSize) * static_cast<int64_t>(h.numVertices))
+            return {Md2Error::FrameTooSmall, kMd2FrameSize};
     }
-    faultOffset = 8;
-    if (h.numTexCoords > 0 && (h.skinWidth <= 0 || h.skinHeight <= 0)) return Md2Status::BadSkinSize;
+    if (h.numTexCoords > 0 && (h.skinWidth <= 0 || h.skinHeight <= 0)) return {Md2Error::BadSkinSize, kMd2SkinWidth};
 
+    // A section past the end is reported at the header field that places it.
     ByteReader texCoordData, triangleData, frameData;
-    faultOffset = 48;
-    if (!Section(data, size, h.offsetTexCoords, h.numTexCoords, kTexCoordSize, texCoordData))
-        return Md2Status::DataPastEnd;
-    faultOffset = 52;
-    if (!Section(data, size, h.offsetTriangles, h.numTriangles, kTriangleSize, triangleData))
-        return Md2Status::DataPastEnd;
-    faultOffset = 56;
+    if (!Section(data, size, h.offsetTexCoords, h.numTexCoords, kMd2TexCoordSize, texCoordData))
+        return {Md2Error::DataPastEnd, kMd2OffsetTexCoords};
+    if (!Section(data, size, h.offsetTriangles, h.numTriangles, kMd2TriangleSize, triangleData))
+        return {Md2Error::DataPastEnd, kMd2OffsetTriangles};
     if (!Section(data, size, h.offsetFrames, h.numFrames, static_cast<size_t>(h.numFrames > 0 ? h.frameSize : 0),
                  frameData))
-        return Md2Status::DataPastEnd;
+        return {Md2Error::DataPastEnd, kMd2OffsetFrames};
 
     texCoords.resize(h.numTexCoords);
     for (Md2TexCoord& tc : texCoords) {
@@ -101,22 +100,21 @@ Md2Status Md2Loader::Read(const uint8_t* data, size_t size) {
 
     triangles.resize(h.numTriangles);
     for (Md2Triangle& tri : triangles) {
-        faultOffset = static_cast<size_t>(h.offsetTriangles) + triangleData.Position();
+        const size_t at = static_cast<size_t>(h.offsetTriangles) + triangleData.Position();
         for (int16_t& i : tri.vertexIndex) i = triangleData.S16le();
         for (int16_t& i : tri.texCoordIndex) i = triangleData.S16le();
         for (int16_t i : tri.vertexIndex)
-            if (i < 0 || i >= h.numVertices) return Md2Status::BadVertexIndex;
+            if (i < 0 || i >= h.numVertices) return {Md2Error::BadVertexIndex, at};
         // Texture coordinate indices only matter when there are coordinates.
         if (h.numTexCoords > 0)
             for (int16_t i : tri.texCoordIndex)
-                if (i < 0 || i >= h.numTexCoords) return Md2Status::BadTexCoordIndex;
+                if (i < 0 || i >= h.numTexCoords) return {Md2Error::BadTexCoordIndex, at};
     }
 
     frames.reserve(h.numFrames);
     for (int32_t i = 0; i < h.numFrames; ++i)
         frames.push_back(ReadFrame(frameData.Sub(static_cast<size_t>(h.frameSize)), h.numVertices));
-    faultOffset = 0;
-    return Md2Status::Ok;
+    return {};
 }
 
 void Md2Loader::Release() {

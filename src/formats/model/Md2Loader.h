@@ -3,29 +3,30 @@
 #include <cstdint>
 #include <vector>
 
-#include "formats/model/Md2Status.h"
+#include "formats/model/Md2Error.h"
+#include "formats/model/Md2Format.h"
 #include "scene/math/Vector3.h"
 
-// The 68-byte header at the start of an MD2 file; every field is a
-// little-endian signed 32-bit value.
+// The header at the start of an MD2 file, its fields in file order (their
+// offsets are Md2HeaderField's).
 struct Md2Header {
-    int32_t magic = 0;             // 0, not checked
-    int32_t version = 0;           // 4, must be 8
-    int32_t skinWidth = 0;         // 8, divisor of s
-    int32_t skinHeight = 0;        // 12, divisor of t
-    int32_t frameSize = 0;         // 16, bytes per frame record
-    int32_t numSkins = 0;          // 20
-    int32_t numVertices = 0;       // 24, per frame
-    int32_t numTexCoords = 0;      // 28
-    int32_t numTriangles = 0;      // 32
-    int32_t numGlCommands = 0;     // 36, not used
-    int32_t numFrames = 0;         // 40
-    int32_t offsetSkins = 0;       // 44
-    int32_t offsetTexCoords = 0;   // 48
-    int32_t offsetTriangles = 0;   // 52
-    int32_t offsetFrames = 0;      // 56
-    int32_t offsetGlCommands = 0;  // 60, not used
-    int32_t offsetEnd = 0;         // 64, not used
+    int32_t magic = 0;
+    int32_t version = 0;
+    int32_t skinWidth = 0;
+    int32_t skinHeight = 0;
+    int32_t frameSize = 0;
+    int32_t numSkins = 0;
+    int32_t numVertices = 0;
+    int32_t numTexCoords = 0;
+    int32_t numTriangles = 0;
+    int32_t numGlCommands = 0;
+    int32_t numFrames = 0;
+    int32_t offsetSkins = 0;
+    int32_t offsetTexCoords = 0;
+    int32_t offsetTriangles = 0;
+    int32_t offsetFrames = 0;
+    int32_t offsetGlCommands = 0;
+    int32_t offsetEnd = 0;
 };
 
 struct Md2TexCoord {
@@ -40,8 +41,8 @@ struct Md2Triangle {
 
 // One key frame with its vertices already in engine axes.
 struct Md2Frame {
-    // Up to 16 characters; the file need not terminate them.
-    char name[17] = {};
+    // The file need not terminate the name.
+    char name[kMd2FrameNameSize + 1] = {};
     std::vector<Vector3> vertices;
 };
 
@@ -51,16 +52,11 @@ struct Md2Frame {
 // the skin comes from the caller.
 class Md2Loader {
 public:
-    // A frame record is at most this long, room for 2070 vertices.
-    static constexpr int32_t kMaxFrameSize = 8320;
-
     Md2Header header;
     std::vector<Md2TexCoord> texCoords;
     std::vector<Md2Triangle> triangles;
     std::vector<Md2Frame> frames;
-    // Byte offset at which the last Read found a fault.
-    size_t faultOffset = 0;
 
-    Md2Status Read(const uint8_t* data, size_t size);
+    DecodeResult<Md2Error> Read(const uint8_t* data, size_t size);
     void Release();
 };

@@ -2,32 +2,15 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "formats/io/ByteReader.h"
 #include "formats/model/ThreeDsChunk.h"
 
 namespace {
 
-enum ChunkId : uint16_t {
-    kPrimary = 0x4D4D,
-    kVersion = 0x0002,
-    kEditor = 0x3D3D,
-    kObject = 0x4000,
-    kMaterial = 0xAFFF,
-    kTriangleMesh = 0x4100,
-    kVertexList = 0x4110,
-    kFaceList = 0x4120,
-    kFaceMaterial = 0x4130,
-    kTexCoords = 0x4140,
-    kMaterialName = 0xA000,
-    kDiffuseColour = 0xA020,
-    kTextureMap = 0xA200,
-    kMapFileName = 0xA300,
-    kColourFloat = 0x0010,
-    kColourBytes = 0x0011,
-    kColourBytesGamma = 0x0012,
-    kColourFloatGamma = 0x0013,
-};
+using Id = ThreeDsChunkId;
+using Result = DecodeResult<ThreeDsError>;
 
 // Real files nest a handful of levels; the cap keeps a hostile file from
 // exhausting the stack.
@@ -58,12 +41,15 @@ public:
     ChunkWalk(ThreeDsLoader& loader, ModelData& model, const uint8_t* file)
         : loader_(loader), model_(model), file_(file) {}
 
-    ThreeDsStatus status = ThreeDsStatus::Ok;
+    Result result;
 
     bool ReadEditorLevel(ByteReader parent, int depth);
+    // Checks that leave every object safe to draw and shadow.
+    bool CheckObjects();
 
 private:
-    bool Fail(ThreeDsStatus why, const ByteReader& at);
+    bool Fail(ThreeDsError why, const ByteReader& at);
+    size_t OffsetOf(const ByteReader& at) const { return static_cast<size_t>(at.Data() - file_) + at.Position(); }
     bool NextChunk(ByteReader& parent, ThreeDsChunk& chunk, ByteReader& data);
     bool ReadObjectLevel(ByteReader parent, size_t object, int depth);
     bool ReadMaterialLevel(ByteReader parent, size_t material, int depth);
@@ -76,11 +62,12 @@ private:
     ThreeDsLoader& loader_;
     ModelData& model_;
     const uint8_t* file_;
+    // Where each object's face list starts, for refusing its indices.
+    std::vector<size_t> faceListAt_;
 };
 
-bool ChunkWalk::Fail(ThreeDsStatus why, const ByteReader& at) {
-    status = why;
-    loader_.faultOffset = static_cast<size_t>(at.Data() - file_) + at.Position();
+bool ChunkWalk::Fail(ThreeDsError why, const ByteReader& at) {
+    result = {why, OffsetOf(at)};
     return false;
 }
 
@@ -88,43 +75,49 @@ bool ChunkWalk::Fail(ThreeDsStatus why, const ByteReader& at) {
 // covers the chunk's data and sub-chunks.
 bool ChunkWalk::NextChunk(ByteReader& parent, ThreeDsChunk& chunk, ByteReader& data) {
     ByteReader header = parent;
-    if (!parent.Has(6)) return Fail(ThreeDsStatus::ChunkPastParent, header);
+    if (!parent.Has(kThreeDsChunkHeaderSize)) return Fail(ThreeDsError::ChunkPastParent, header);
     chunk.id = parent.U16le();
     chunk.length = parent.U32le();
-    if (chunk.length < 6 || chunk.length - 6 > parent.Remaining()) return Fail(ThreeDsStatus::ChunkPastParent, header);
-    data = parent.Sub(chunk.length - 6);
+    if (chunk.length < kThreeDsChunkHeaderSize || chunk.length - kThreeDsChunkHeaderSize > parent.Remaining())
+        return Fail(ThreeDsError::ChunkPastParent, header);
+    data = parent.Sub(chunk.length - kThreeDsChunkHeaderSize);
     return true;
 }
 
 // Top level, the primary chunk's children, and the editor data chunk's.
 bool ChunkWalk::ReadEditorLevel(ByteReader parent, int depth) {
-    if (depth > kMaxDepth) return Fail(ThreeDsStatus::TooDeep, parent);
+    if (depth > kMaxDepth) return Fail(ThreeDsError::TooDeep, parent);
     while (!parent.AtEnd()) {
         ThreeDsChunk chunk;
         ByteReader data;
         if (!NextChunk(parent, chunk, data)) return false;
-        switch (chunk.id) {
-        case kVersion: {
+        switch (Id(chunk.id)) {
+        case Id::Version: {
             // Bounded by the 4-byte field and by the chunk.
+            const size_t at = OffsetOf(data);
             uint8_t bytes[4] = {0, 0, 0, 0};
             size_t n = std::min<size_t>(4, data.Remaining());
             data.Read(bytes, n);
             uint32_t value = bytes[0] | (bytes[1] << 8) | (bytes[2] << 16) | (static_cast<uint32_t>(bytes[3]) << 24);
-            loader_.version = std::max(loader_.version, value);
+            if (value > loader_.version) {
+                loader_.version = value;
+                loader_.versionOffset = at;
+            }
             break;
         }
-        case kEditor:
+        case Id::Editor:
             // Its mesh version sub-chunk is skipped like any unknown chunk.
             if (!ReadEditorLevel(data, depth + 1)) return false;
             break;
-        case kObject: {
+        case Id::Object: {
             model_.subObjects.emplace_back();
+            faceListAt_.push_back(0);
             ++model_.numSubObjects;
             ReadName(data, model_.subObjects.back().name);
             if (!ReadObjectLevel(data, model_.subObjects.size() - 1, depth + 1)) return false;
             break;
         }
-        case kMaterial:
+        case Id::Material:
             model_.materials.emplace_back();
             ++model_.numMaterials;
             if (!ReadMaterialLevel(data, model_.materials.size() - 1, depth + 1)) return false;
@@ -137,27 +130,28 @@ bool ChunkWalk::ReadEditorLevel(ByteReader parent, int depth) {
 }
 
 bool ChunkWalk::ReadObjectLevel(ByteReader parent, size_t object, int depth) {
-    if (depth > kMaxDepth) return Fail(ThreeDsStatus::TooDeep, parent);
+    if (depth > kMaxDepth) return Fail(ThreeDsError::TooDeep, parent);
     while (!parent.AtEnd()) {
         ThreeDsChunk chunk;
         ByteReader data;
         if (!NextChunk(parent, chunk, data)) return false;
         SubObject& target = model_.subObjects[object];
         bool ok = true;
-        switch (chunk.id) {
-        case kTriangleMesh:
+        switch (Id(chunk.id)) {
+        case Id::TriangleMesh:
             ok = ReadObjectLevel(data, object, depth + 1);
             break;
-        case kVertexList:
+        case Id::VertexList:
             ok = ReadVertices(data, target);
             break;
-        case kFaceList:
+        case Id::FaceList:
+            faceListAt_[object] = OffsetOf(data);
             ok = ReadFaces(data, target);
             break;
-        case kTexCoords:
+        case Id::TexCoords:
             ok = ReadTexCoords(data, target);
             break;
-        case kFaceMaterial:
+        case Id::FaceMaterial:
             ReadFaceMaterial(data, target);
             data = ByteReader();  // the rest of the chunk is not used
             break;
@@ -175,8 +169,9 @@ bool ChunkWalk::ReadObjectLevel(ByteReader parent, size_t object, int depth) {
 }
 
 bool ChunkWalk::ReadVertices(ByteReader& data, SubObject& object) {
+    const ByteReader list = data;
     uint16_t count = data.U16le();
-    if (data.Failed() || !data.Has(static_cast<size_t>(count) * 12)) return Fail(ThreeDsStatus::CountPastChunk, data);
+    if (data.Failed() || !data.Has(static_cast<size_t>(count) * 12)) return Fail(ThreeDsError::CountPastChunk, list);
     object.numVertices = count;
     object.vertices.resize(count);
     for (Vector3& v : object.vertices) {
@@ -187,8 +182,9 @@ bool ChunkWalk::ReadVertices(ByteReader& data, SubObject& object) {
 }
 
 bool ChunkWalk::ReadFaces(ByteReader& data, SubObject& object) {
+    const ByteReader list = data;
     uint16_t count = data.U16le();
-    if (data.Failed() || !data.Has(static_cast<size_t>(count) * 8)) return Fail(ThreeDsStatus::CountPastChunk, data);
+    if (data.Failed() || !data.Has(static_cast<size_t>(count) * 8)) return Fail(ThreeDsError::CountPastChunk, list);
     object.numFaces = count;
     object.faces.assign(count, Face());
     for (Face& face : object.faces) {
@@ -199,8 +195,9 @@ bool ChunkWalk::ReadFaces(ByteReader& data, SubObject& object) {
 }
 
 bool ChunkWalk::ReadTexCoords(ByteReader& data, SubObject& object) {
+    const ByteReader list = data;
     uint16_t count = data.U16le();
-    if (data.Failed() || !data.Has(static_cast<size_t>(count) * 8)) return Fail(ThreeDsStatus::CountPastChunk, data);
+    if (data.Failed() || !data.Has(static_cast<size_t>(count) * 8)) return Fail(ThreeDsError::CountPastChunk, list);
     object.numTexCoords = count;
     object.texCoords.resize(count);
     for (Vector2& tc : object.texCoords) {
@@ -228,23 +225,23 @@ void ChunkWalk::ReadFaceMaterial(ByteReader& data, SubObject& object) {
 }
 
 bool ChunkWalk::ReadMaterialLevel(ByteReader parent, size_t material, int depth) {
-    if (depth > kMaxDepth) return Fail(ThreeDsStatus::TooDeep, parent);
+    if (depth > kMaxDepth) return Fail(ThreeDsError::TooDeep, parent);
     while (!parent.AtEnd()) {
         ThreeDsChunk chunk;
         ByteReader data;
         if (!NextChunk(parent, chunk, data)) return false;
         Material& target = model_.materials[material];
-        switch (chunk.id) {
-        case kMaterialName:
+        switch (Id(chunk.id)) {
+        case Id::MaterialName:
             ReadName(data, target.name);
             break;
-        case kDiffuseColour:
+        case Id::DiffuseColour:
             if (!ReadDiffuseColour(data, target)) return false;
             break;
-        case kTextureMap:
+        case Id::TextureMap:
             if (!ReadMaterialLevel(data, material, depth + 1)) return false;
             break;
-        case kMapFileName:
+        case Id::MapFileName:
             ReadName(data, target.textureFile);
             break;
         default:
@@ -261,15 +258,15 @@ bool ChunkWalk::ReadDiffuseColour(ByteReader& data, Material& material) {
     ThreeDsChunk colour;
     ByteReader values;
     if (!NextChunk(data, colour, values)) return false;
-    switch (colour.id) {
-    case kColourBytes:
-    case kColourBytesGamma:
-        if (!values.Has(3)) return Fail(ThreeDsStatus::CountPastChunk, values);
+    switch (Id(colour.id)) {
+    case Id::ColourBytes:
+    case Id::ColourBytesGamma:
+        if (!values.Has(3)) return Fail(ThreeDsError::CountPastChunk, values);
         for (uint8_t& c : material.color) c = values.U8();
         break;
-    case kColourFloat:
-    case kColourFloatGamma:
-        if (!values.Has(12)) return Fail(ThreeDsStatus::CountPastChunk, values);
+    case Id::ColourFloat:
+    case Id::ColourFloatGamma:
+        if (!values.Has(12)) return Fail(ThreeDsError::CountPastChunk, values);
         for (uint8_t& c : material.color) c = ColourByte(values.F32le());
         break;
     default:
@@ -278,24 +275,27 @@ bool ChunkWalk::ReadDiffuseColour(ByteReader& data, Material& material) {
     return true;
 }
 
-// Checks that leave every object safe to draw and shadow.
-ThreeDsStatus CheckObjects(ModelData& model) {
-    for (SubObject& object : model.subObjects) {
+bool ChunkWalk::CheckObjects() {
+    for (size_t k = 0; k < model_.subObjects.size(); ++k) {
+        SubObject& object = model_.subObjects[k];
         for (const Face& face : object.faces)
             for (int32_t i : face.vertexIndex)
-                if (i >= object.numVertices) return ThreeDsStatus::BadVertexIndex;
+                if (i >= object.numVertices) {
+                    result = {ThreeDsError::BadVertexIndex, faceListAt_[k]};
+                    return false;
+                }
         // Texture coordinates are looked up by vertex index: an object with
         // fewer of them than vertices is drawn untextured.
         if (object.hasTexture && object.numTexCoords < object.numVertices) object.hasTexture = false;
     }
-    return ThreeDsStatus::Ok;
+    return true;
 }
 
 }  // namespace
 
-ThreeDsStatus ThreeDsLoader::Read(const uint8_t* data, size_t size, ModelData& model) {
+DecodeResult<ThreeDsError> ThreeDsLoader::Read(const uint8_t* data, size_t size, ModelData& model) {
     version = 0;
-    faultOffset = 0;
+    versionOffset = 0;
     model.numSubObjects = 0;
     model.numMaterials = 0;
     model.numAnimations = 0;
@@ -307,11 +307,12 @@ ThreeDsStatus ThreeDsLoader::Read(const uint8_t* data, size_t size, ModelData& m
     ThreeDsChunk primary;
     primary.id = file.U16le();
     primary.length = file.U32le();
-    if (file.Failed() || primary.id != kPrimary) return ThreeDsStatus::NotPrimary;
-    if (primary.length < 6 || primary.length - 6 > file.Remaining()) return ThreeDsStatus::ChunkPastParent;
+    if (file.Failed() || Id(primary.id) != Id::Primary) return {ThreeDsError::NotPrimary, 0};
+    if (primary.length < kThreeDsChunkHeaderSize || primary.length - kThreeDsChunkHeaderSize > file.Remaining())
+        return {ThreeDsError::ChunkPastParent, 0};
 
     ChunkWalk walk(*this, model, data);
-    if (!walk.ReadEditorLevel(file.Sub(primary.length - 6), 1)) return walk.status;
-    faultOffset = 0;
-    return CheckObjects(model);
+    if (!walk.ReadEditorLevel(file.Sub(primary.length - kThreeDsChunkHeaderSize), 1) || !walk.CheckObjects())
+        return walk.result;
+    return {};
 }

@@ -2,7 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "formats/model/ThreeDsStatus.h"
+#include "formats/model/ThreeDsError.h"
 #include "scene/mesh/ModelData.h"
 
 // Walks the chunk tree of a 3DS file held in memory and fills the model's
@@ -14,11 +14,10 @@ class ThreeDsLoader {
 public:
     // 1: turn stored (x, y, z) into (x, z, -y), the engine's up axis.
     uint8_t swapYZ = 0;
-    // The highest version any version chunk gave; above 3 the file may load
-    // incorrectly.
+    // The highest version any version chunk gave, and where it stands; above
+    // 3 the file may load incorrectly.
     uint32_t version = 0;
-    // Byte offset at which the last Read found a fault.
-    size_t faultOffset = 0;
+    size_t versionOffset = 0;
 
-    ThreeDsStatus Read(const uint8_t* data, size_t size, ModelData& model);
+    DecodeResult<ThreeDsError> Read(const uint8_t* data, size_t size, ModelData& model);
 };

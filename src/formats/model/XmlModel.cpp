@@ -4,40 +4,29 @@
 #include <climits>
 #include <cstdlib>
 
-#include "formats/image/DecodeMessage.h"
 #include "formats/io/Console.h"
 #include "formats/xml/xmlParser.h"
+#include "scene/math/Box.h"
 #include "scene/math/VectorMath.h"
+#include "scene/mesh/MeshMeasures.h"
 
 namespace {
 
-const char* const kInvalidFaceIndex =
-    "\nface index out of range in the xml! Not a valid Heron Engine Model file!";
-const char* const kInvalidMaterialIndex =
-    "\nmaterialindex out of range in the xml! Not a valid Heron Engine Model file!";
+using Error = XmlModelError;
+using Result = DecodeResult<XmlModelError>;
 
-// Messages for the colour elements, r g b a in order. The misspelt "gb" of the
-// diffuse blue is the engine's own wording.
+// The colour elements of a material, where each goes, and the refusal for
+// each of their r, g, b, a attributes.
 struct ColorElement {
     const char* name;
-    const char* missing[4];
+    XmlColor XmlMaterial::*color;
+    Error missing[4];
 };
 const ColorElement kColorElements[] = {
-    {"ambient",
-     {"\nr attribute not found in the ambient tag! Not a valid Heron Engine Model file!",
-      "\ng attribute not found in the ambient tag! Not a valid Heron Engine Model file!",
-      "\nb attribute not found in the ambient tag! Not a valid Heron Engine Model file!",
-      "\na attribute not found in the ambient tag! Not a valid Heron Engine Model file!"}},
-    {"diffuse",
-     {"\nr attribute not found in the diffuse tag! Not a valid Heron Engine Model file!",
-      "\ng attribute not found in the diffuse tag! Not a valid Heron Engine Model file!",
-      "\ngb attribute not found in the diffuse tag! Not a valid Heron Engine Model file!",
-      "\na attribute not found in the diffuse tag! Not a valid Heron Engine Model file!"}},
-    {"specular",
-     {"\nr attribute not found in the specular tag! Not a valid Heron Engine Model file!",
-      "\ng attribute not found in the specular tag! Not a valid Heron Engine Model file!",
-      "\nb attribute not found in the specular tag! Not a valid Heron Engine Model file!",
-      "\na attribute not found in the specular tag! Not a valid Heron Engine Model file!"}},
+    {"ambient", &XmlMaterial::ambient, {Error::NoAmbientR, Error::NoAmbientG, Error::NoAmbientB, Error::NoAmbientA}},
+    {"diffuse", &XmlMaterial::diffuse, {Error::NoDiffuseR, Error::NoDiffuseG, Error::NoDiffuseB, Error::NoDiffuseA}},
+    {"specular", &XmlMaterial::specular,
+     {Error::NoSpecularR, Error::NoSpecularG, Error::NoSpecularB, Error::NoSpecularA}},
 };
 
 // Leading digits as an int, like atoi but without its overflow; absent or
@@ -58,57 +47,49 @@ uint32_t ReadCount(const char* text, int present) {
     return count < static_cast<uint32_t>(present) ? count : static_cast<uint32_t>(present);
 }
 
-// Reads a required attribute; prints `message` when it is missing (or has no
-// value). Refusals are printed without their line end: Decode ends the line
-// with the file's name.
-bool Required(const XmlElement& element, const char* attribute, const char* message, const char*& value) {
+// Reads a required attribute of `element`; a missing one (or one without a
+// value) refuses the model with `why`, at the element, or at `holder` when
+// the element itself is missing.
+bool Required(const XmlElement& element, const XmlElement& holder, const char* attribute, Error why,
+              const char*& value, Result& result) {
     value = element.Attribute(attribute);
     if (value) return true;
-    Console::Write(ConsoleLevel::Error, ConsoleStream::Out, message);
+    result = {why, element.IsEmpty() ? holder.Offset() : element.Offset()};
     return false;
 }
 
-bool RequiredFloat(const XmlElement& element, const char* attribute, const char* message, float& out) {
+bool RequiredFloat(const XmlElement& element, const XmlElement& holder, const char* attribute, Error why,
+                   float& out, Result& result) {
     const char* value;
-    if (!Required(element, attribute, message, value)) return false;
+    if (!Required(element, holder, attribute, why, value, result)) return false;
     out = ReadFloat(value);
     return true;
 }
 
-bool ReadColor(const XmlElement& material, const ColorElement& kind, XmlColor& color) {
+bool ReadColor(const XmlElement& material, const ColorElement& kind, XmlColor& color, Result& result) {
     XmlElement element = material.Child(kind.name);
-    return RequiredFloat(element, "r", kind.missing[0], color.r) &&
-           RequiredFloat(element, "g", kind.missing[1], color.g) &&
-           RequiredFloat(element, "b", kind.missing[2], color.b) &&
-           RequiredFloat(element, "a", kind.missing[3], color.a);
+    float* channels[4] = {&color.r, &color.g, &color.b, &color.a};
+    const char* names[4] = {"r", "g", "b", "a"};
+    for (int i = 0; i < 4; ++i)
+        if (!RequiredFloat(element, material, names[i], kind.missing[i], *channels[i], result)) return false;
+    return true;
 }
 
-bool ReadMaterial(const XmlElement& element, const XmlModel::TextureLoader& loadTexture, XmlMaterial& material) {
+// A material without a texture element has no colour map; the load step
+// warns about it.
+bool ReadMaterial(const XmlElement& element, const XmlElement& model, XmlMaterial& material, Result& result) {
     const char* name;
-    if (!Required(element, "name", "\nname tag not found in material tag! Not a valid Heron Engine Model file!", name))
-        return false;
+    if (!Required(element, model, "name", Error::NoMaterialName, name, result)) return false;
     material.name = name;
-    if (!RequiredFloat(element, "opacity",
-                       "\nopacity attribute not found in material tag! Not a valid Heron Engine Model file!",
-                       material.opacity))
-        return false;
-    if (!ReadColor(element, kColorElements[0], material.ambient) ||
-        !ReadColor(element, kColorElements[1], material.diffuse) ||
-        !ReadColor(element, kColorElements[2], material.specular))
-        return false;
+    if (!RequiredFloat(element, model, "opacity", Error::NoOpacity, material.opacity, result)) return false;
+    for (const ColorElement& kind : kColorElements)
+        if (!ReadColor(element, kind, material.*kind.color, result)) return false;
+    material.textureHandle = kXmlNoTexture;
     XmlElement texture = element.Child("texture");
-    if (texture.IsEmpty()) {
-        Console::Write(ConsoleLevel::Warning, ConsoleStream::Out, "\nWARNING: No colormap information found.");
-        material.colorMap.clear();
-        material.textureHandle = kXmlNoTexture;
-        return true;
-    }
+    if (texture.IsEmpty()) return true;
     const char* colorMap;
-    if (!Required(texture, "colormap",
-                  "\ncolormap attribute not found in the texture tag! Not a valid Heron Engine Model file!", colorMap))
-        return false;
+    if (!Required(texture, element, "colormap", Error::NoColorMap, colorMap, result)) return false;
     material.colorMap = colorMap;
-    material.textureHandle = loadTexture ? loadTexture(material.colorMap) : kXmlNoTexture;
     return true;
 }
 
@@ -142,7 +123,8 @@ Vector3 FaceNormal(const XmlFace& face, const std::vector<XmlVertex>& vertices) 
     return length != 0.0f ? DivideVector(n, length) : n;
 }
 
-bool ReadFace(const XmlElement& element, uint32_t vertexCount, uint32_t materialCount, XmlFace& face) {
+bool ReadFace(const XmlElement& element, uint32_t vertexCount, uint32_t materialCount, XmlFace& face,
+              Result& result) {
     face.index[0] = static_cast<uint32_t>(ReadInt(element.Attribute("a")));
     face.index[1] = static_cast<uint32_t>(ReadInt(element.Attribute("b")));
     face.index[2] = static_cast<uint32_t>(ReadInt(element.Attribute("c")));
@@ -150,28 +132,19 @@ bool ReadFace(const XmlElement& element, uint32_t vertexCount, uint32_t material
     face.index[3] = d ? static_cast<uint32_t>(ReadInt(d)) : kXmlNoIndex;
     for (int i = 0; i < 4; ++i) {
         if (face.index[i] < vertexCount || (i == 3 && face.index[i] == kXmlNoIndex)) continue;
-        Console::Write(ConsoleLevel::Error, ConsoleStream::Out, kInvalidFaceIndex);
+        result = {Error::BadFaceIndex, element.Offset()};
         return false;
     }
     const char* material = element.Attribute("materialindex");
     face.materialIndex = material ? static_cast<uint32_t>(ReadInt(material)) : kXmlNoMaterial;
     if (material && face.materialIndex >= materialCount) {
-        Console::Write(ConsoleLevel::Error, ConsoleStream::Out, kInvalidMaterialIndex);
+        result = {Error::BadMaterialIndex, element.Offset()};
         return false;
     }
     return true;
 }
 
-void GrowBounds(Vector3& low, Vector3& high, Vector3 p) {
-    if (p.x < low.x) low.x = p.x;
-    if (p.y < low.y) low.y = p.y;
-    if (p.z < low.z) low.z = p.z;
-    if (p.x > high.x) high.x = p.x;
-    if (p.y > high.y) high.y = p.y;
-    if (p.z > high.z) high.z = p.z;
-}
-
-bool ReadObject(const XmlElement& element, uint32_t materialCount, XmlSubObject& object) {
+bool ReadObject(const XmlElement& element, uint32_t materialCount, XmlSubObject& object, Result& result) {
     const char* name = element.Attribute("name");
     object.name = name ? name : "";
     object.numVertices = ReadCount(element.Attribute("numvertices"), element.ChildCount("vertex"));
@@ -189,10 +162,9 @@ bool ReadObject(const XmlElement& element, uint32_t materialCount, XmlSubObject&
     for (XmlVertex& vertex : object.vertices) ReadVertex(element.Child("vertex", &cursor), vertex);
 
     object.faces.resize(object.numFaces);
-    Console::Info("\nNum of faces: %d", static_cast<int>(object.numFaces));
     cursor = 0;
     for (XmlFace& face : object.faces) {
-        if (!ReadFace(element.Child("face", &cursor), object.numVertices, materialCount, face)) return false;
+        if (!ReadFace(element.Child("face", &cursor), object.numVertices, materialCount, face, result)) return false;
         face.normal = FaceNormal(face, object.vertices);
     }
     return true;
@@ -205,33 +177,41 @@ bool XmlModel::Load(const std::string& path, const TextureLoader& loadTexture) {
     fileName = path;
     // A model that cannot be read is reported and refused; the program,
     // and its window, carry on without it.
-    XmlParseResult result;
-    XmlElement root = OpenFileOrReport(path.c_str(), "HeronModelFormat", &result);
-    if (result.error != XmlError::None) return false;
-    return Decode(root, loadTexture);
+    XmlParseResult parse;
+    XmlElement root = OpenFileOrReport(path.c_str(), "HeronModelFormat", &parse);
+    if (parse.error != XmlError::None) return false;
+    const Result result = Decode(root);
+    // What was read is reported in document order, up to a refusal: each
+    // material's colour map (loaded only for a model that is kept), then
+    // each object's face count.
+    for (XmlMaterial& material : materials) {
+        if (material.colorMap.empty())
+            Console::Write(ConsoleLevel::Warning, ConsoleStream::Out, "\nWARNING: No colormap information found.");
+        else if (result.Ok() && loadTexture)
+            material.textureHandle = loadTexture(material.colorMap);
+    }
+    for (const XmlSubObject& object : subObjects) Console::Info("\nNum of faces: %d", static_cast<int>(object.numFaces));
+    if (result.Ok()) return true;
+    Console::Write(ConsoleLevel::Error, ConsoleStream::Out, XmlModelMessage(result, fileName));
+    *this = XmlModel();
+    fileName = path;
+    return false;
 }
 
-bool XmlModel::Decode(const XmlElement& root, const TextureLoader& loadTexture) {
+DecodeResult<XmlModelError> XmlModel::Decode(const XmlElement& root) {
     std::string path = fileName;
     *this = XmlModel();
     fileName = path;
-    // Ends the refusal line that a helper began, naming the file when known.
-    auto refuse = [this] {
-        Console::Write(ConsoleLevel::Error, ConsoleStream::Out, NameFileInMessage("\n", fileName));
-        return false;
-    };
+    Result result;
 
     XmlElement model = root.Child("model");
     const char* modelName;
     const char* subObjectCount;
     const char* materialCount;
-    if (!Required(model, "name", "\nModel Name not found in the xml! Not a valid Heron Engine Model file!",
-                  modelName) ||
-        !Required(model, "numsubobjects",
-                  "\nnumsubobjects tag not found in the xml! Not a valid Heron Engine Model file!", subObjectCount) ||
-        !Required(model, "nummaterials",
-                  "\nnummaterials tag not found in the xml! Not a valid Heron Engine Model file!", materialCount))
-        return refuse();
+    if (!Required(model, root, "name", Error::NoModelName, modelName, result) ||
+        !Required(model, root, "numsubobjects", Error::NoSubObjectCount, subObjectCount, result) ||
+        !Required(model, root, "nummaterials", Error::NoMaterialCount, materialCount, result))
+        return result;
     name = modelName;
     // A material element that is not there lacks its required name, which
     // refuses the file; missing objects are simply not read.
@@ -241,23 +221,28 @@ bool XmlModel::Decode(const XmlElement& root, const TextureLoader& loadTexture) 
     int cursor = 0;
     for (uint32_t i = 0; i < numMaterials; ++i) {
         XmlMaterial material;
-        if (!ReadMaterial(model.Child("material", &cursor), loadTexture, material)) return refuse();
+        if (!ReadMaterial(model.Child("material", &cursor), model, material, result)) return result;
         materials.push_back(material);
     }
     cursor = 0;
     subObjects.resize(numSubObjects);
-    for (XmlSubObject& object : subObjects)
-        if (!ReadObject(model.Child("object", &cursor), numMaterials, object)) return refuse();
-
-    boundsMin = Vector3(999999.0f, 999999.0f, 999999.0f);
-    boundsMax = Vector3(-999999.0f, -999999.0f, -999999.0f);
-    for (XmlSubObject& object : subObjects) {
-        object.boundsMin = Vector3(999999.0f, 999999.0f, 999999.0f);
-        object.boundsMax = Vector3(-999999.0f, -999999.0f, -999999.0f);
-        for (const XmlVertex& v : object.vertices) {
-            GrowBounds(object.boundsMin, object.boundsMax, Position(v));
-            GrowBounds(boundsMin, boundsMax, Position(v));
+    for (size_t i = 0; i < subObjects.size(); ++i) {
+        if (!ReadObject(model.Child("object", &cursor), numMaterials, subObjects[i], result)) {
+            subObjects.resize(i + 1);
+            return result;
         }
     }
-    return true;
+
+    const Box start = StartingBounds();
+    Box whole = start;
+    for (XmlSubObject& object : subObjects) {
+        Box box = start;
+        for (const XmlVertex& v : object.vertices) box.Grow(Position(v));
+        object.boundsMin = box.min;
+        object.boundsMax = box.max;
+        whole.Grow(box);
+    }
+    boundsMin = whole.min;
+    boundsMax = whole.max;
+    return result;
 }

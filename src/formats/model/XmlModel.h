@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "formats/model/XmlModelError.h"
 #include "formats/xml/XmlElement.h"
 #include "scene/math/Vector3.h"
 
@@ -85,12 +86,16 @@ struct XmlModel {
     Vector3 boundsMin;
     Vector3 boundsMax;
 
-    // Opens `path` and decodes it. False when the file cannot be read or
-    // parsed (the parser's message on standard error, warnings included),
-    // and when a required attribute is missing or an index points nowhere
-    // (the model's message on standard output). Nothing ends the program.
+    // Opens `path`, decodes it and loads each material's colour map through
+    // `loadTexture` (without one, colour maps keep kXmlNoTexture). False when
+    // the file cannot be read or parsed (the parser's message on standard
+    // error, warnings included), and when a required attribute is missing or
+    // an index points nowhere (the model's message on standard output).
+    // Nothing ends the program.
     bool Load(const std::string& path, const TextureLoader& loadTexture = {});
-    // Fills the model from a parsed <HeronModelFormat> element; everything but
-    // fileName is replaced. Without a loader colour maps keep kXmlNoTexture.
-    bool Decode(const XmlElement& root, const TextureLoader& loadTexture = {});
+    // Fills the model from a parsed <HeronModelFormat> element, printing
+    // nothing and loading no texture; everything but fileName is replaced.
+    // A refused model keeps what was read up to the refusal (the refused
+    // object included), which Load reports before it empties the model.
+    DecodeResult<XmlModelError> Decode(const XmlElement& root);
 };

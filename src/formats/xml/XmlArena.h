@@ -19,6 +19,22 @@ public:
 
     void AddRef() { ++refCount_; }
     int References() const { return refCount_; }
+
+    // The parsed document's text, which the tree's names point into, and how
+    // many bytes of its file came before it (a byte-order mark): enough to
+    // tell where in the file an element stood.
+    void KeepDocument(const char* text, size_t length) {
+        document_ = reinterpret_cast<uintptr_t>(text);
+        documentLength_ = length;
+    }
+    void SetDocumentStart(size_t start) { documentStart_ = start; }
+    // The file offset of `p`, a pointer into the document's text; 0 for
+    // anything else.
+    size_t FileOffset(const char* p) const {
+        const uintptr_t at = reinterpret_cast<uintptr_t>(p);
+        if (!document_ || at < document_ || at - document_ >= documentLength_) return 0;
+        return documentStart_ + (at - document_);
+    }
     // Deletes the arena when the last reference goes.
     void Release() {
         if (--refCount_ == 0) delete this;
@@ -100,4 +116,7 @@ private:
     char* limit_ = nullptr;
     size_t nextBlockSize_ = 16 * 1024;
     int refCount_ = 0;
+    uintptr_t document_ = 0;
+    size_t documentLength_ = 0;
+    size_t documentStart_ = 0;
 };

@@ -70,6 +70,8 @@ XmlElement XmlElement::CreateDocument() { return CreateElement(nullptr); }
 
 const char* XmlElement::Name() const { return data_ ? data_->name : nullptr; }
 
+size_t XmlElement::Offset() const { return data_ && data_->name ? data_->arena->FileOffset(data_->name) : 0; }
+
 bool XmlElement::IsDeclaration() const { return data_ && data_->declaration; }
 
 XmlElement XmlElement::Parent() const { return XmlElement(data_ ? data_->parent : nullptr); }

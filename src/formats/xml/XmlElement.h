@@ -56,6 +56,9 @@ public:
 
     // Null for the top node of a document.
     const char* Name() const;
+    // Where the element's name stands in the file it was parsed from; 0 for
+    // an element made in memory or the empty node.
+    size_t Offset() const;
     bool IsDeclaration() const;
     XmlElement Parent() const;
 

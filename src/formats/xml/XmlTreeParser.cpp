@@ -52,6 +52,7 @@ bool XmlTreeParser::Parse(XmlElementData& top) {
     // The tree's names, values and texts stay where they stand in a copy of
     // the text in the tree's arena, terminated in place.
     copy_ = arena_->CopyString(source_, length_);
+    arena_->KeepDocument(copy_, length_);
     tokenizer_ = XmlTokenizer(copy_, length_);
     open_.push_back(&top);
     for (;;) {

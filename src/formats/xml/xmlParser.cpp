@@ -56,6 +56,13 @@ void Report(XmlParseResult* pResults, const XmlParseResult& result) {
     if (pResults) *pResults = result;
 }
 
+// A failure that has no place in the text.
+XmlParseResult Failure(XmlError error) {
+    XmlParseResult result;
+    result.error = error;
+    return result;
+}
+
 }  // namespace
 
 XmlElement ParseText(const char* lpXML, const char* tag, XmlParseResult* pResults) {
@@ -69,7 +76,10 @@ XmlElement ParseText(const char* lpXML, const char* tag, XmlParseResult* pResult
     XmlTreeParser parser(lpXML, std::strlen(lpXML), ParserOptions().Utf8());
     parser.Parse(*top.Data());
     result.error = parser.Error();
-    if (result.error != XmlError::None) LineAndColumn(lpXML, parser.ErrorOffset(), result);
+    if (result.error != XmlError::None) {
+        result.offset = parser.ErrorOffset();
+        LineAndColumn(lpXML, result.offset, result);
+    }
     if (result.error != XmlError::None && result.error != XmlError::MissingEndTag) {
         Report(pResults, result);
         return XmlElement();
@@ -80,7 +90,7 @@ XmlElement ParseText(const char* lpXML, const char* tag, XmlParseResult* pResult
     if (data.order.count == 1 && data.children.count == 1) root = top.Child(0);
     if (tag && *tag) {
         root = FindTag(root, tag);
-        if (root.IsEmpty()) result = XmlParseResult{XmlError::FirstTagNotFound, 0, 0};
+        if (root.IsEmpty()) result = Failure(XmlError::FirstTagNotFound);
     }
     Report(pResults, result);
     return root;
@@ -89,11 +99,11 @@ XmlElement ParseText(const char* lpXML, const char* tag, XmlParseResult* pResult
 XmlElement ParseFile(const char* fileName, const char* tag, XmlParseResult* pResults) {
     std::vector<uint8_t> bytes;
     if (!fileName || !ReadFileData(fileName, bytes)) {
-        Report(pResults, XmlParseResult{XmlError::FileNotFound, 0, 0});
+        Report(pResults, Failure(XmlError::FileNotFound));
         return XmlElement();
     }
     if (bytes.empty()) {
-        Report(pResults, XmlParseResult{XmlError::NoXmlData, 0, 0});
+        Report(pResults, Failure(XmlError::NoXmlData));
         return XmlElement();
     }
     bool bigEndian = false;
@@ -102,27 +112,20 @@ XmlElement ParseFile(const char* fileName, const char* tag, XmlParseResult* pRes
         if ((bytes[0] == 0xFF && bytes[1] == 0xFE) || (bytes[0] == 0xFE && bytes[1] == 0xFF)) skip = 2;
         std::string text;
         if (!Utf16ToUtf8(bytes.data() + skip, bytes.size() - skip, bigEndian, text)) {
-            Report(pResults, XmlParseResult{XmlError::CharConversion, 0, 0});
+            Report(pResults, Failure(XmlError::CharConversion));
             return XmlElement();
         }
         return ParseText(text.c_str(), tag, pResults);
     }
     size_t skip = bytes.size() >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF ? 3 : 0;
     bytes.push_back(0);
-    return ParseText(reinterpret_cast<const char*>(bytes.data()) + skip, tag, pResults);
-}
-
-std::string FormatParseError(const char* fileName, const char* tag, const XmlParseResult& result) {
-    bool firstTag = result.error == XmlError::FirstTagNotFound;
-    auto print = [&](char* out, size_t size) {
-        return std::snprintf(out, size, "XML Parsing error inside file '%s'.\n%s\nAt line %i, column %i.\n%s%s%s",
-                             fileName ? fileName : "", ErrorText(result.error), result.line, result.column,
-                             firstTag ? "First Tag should be '" : "", firstTag && tag ? tag : "",
-                             firstTag ? "'.\n" : "");
-    };
-    std::string message(static_cast<size_t>(print(nullptr, 0)) + 1, '\0');
-    message.resize(static_cast<size_t>(print(&message[0], message.size())));
-    return message;
+    XmlParseResult result;
+    XmlElement root = ParseText(reinterpret_cast<const char*>(bytes.data()) + skip, tag, &result);
+    // Offsets count from the start of the file.
+    if (result.error != XmlError::None && result.error != XmlError::FirstTagNotFound) result.offset += skip;
+    if (XmlElementData* data = root.Data()) data->arena->SetDocumentStart(skip);
+    Report(pResults, result);
+    return root;
 }
 
 XmlElement OpenFileOrReport(const char* fileName, const char* tag, XmlParseResult* pResults) {
@@ -138,8 +141,7 @@ XmlElement OpenFileOrReport(const char* fileName, const char* tag, XmlParseResul
     if (result.error == XmlError::None) return node;
     // A console engine has no message box: the title and the message go to
     // the error stream.
-    std::string message = FormatParseError(fileName, tag, result);
-    Console::Print(ConsoleLevel::Error, ConsoleStream::Err, "XML Parsing error\n%s", message.c_str());
+    Console::Write(ConsoleLevel::Error, ConsoleStream::Err, XmlMessage(result, fileName ? fileName : "", tag));
     return XmlElement();
 }
 

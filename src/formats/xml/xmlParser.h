@@ -24,17 +24,14 @@ XmlElement ParseText(const char* lpXML, const char* tag = nullptr, XmlParseResul
 XmlElement ParseFile(const char* fileName, const char* tag = nullptr, XmlParseResult* pResults = nullptr);
 
 // The engine's way to open an XML file: on any non-zero code, warnings
-// included, writes the error under the title "XML Parsing error" to the
-// standard error stream and ends the program with exit code 255.
+// included, writes the error under the title "XML Parsing error" (XmlMessage)
+// to the standard error stream and ends the program with exit code 255.
 XmlElement OpenFileOrExit(const char* fileName, const char* tag);
 
 // OpenFileOrExit for callers that carry on without the file: the same
 // message on any non-zero code, then the empty node instead of the exit.
 // `pResults` may be null.
 XmlElement OpenFileOrReport(const char* fileName, const char* tag, XmlParseResult* pResults = nullptr);
-
-// The message OpenFileOrExit shows for a failed parse.
-std::string FormatParseError(const char* fileName, const char* tag, const XmlParseResult& result);
 
 // Process-wide options: look for UTF-16 files, and read text as UTF-8
 // (strict) or as single bytes.

@@ -12,11 +12,10 @@
 
 namespace {
 
-constexpr float kBoundsStart = 999999.0f;
-
 void StartBounds(Vector3& boundsMin, Vector3& boundsMax) {
-    boundsMin = {kBoundsStart, kBoundsStart, kBoundsStart};
-    boundsMax = {-kBoundsStart, -kBoundsStart, -kBoundsStart};
+    const Box start = StartingBounds();
+    boundsMin = start.min;
+    boundsMax = start.max;
 }
 
 void ExtendBounds(const std::vector<Vector3>& vertices, Vector3& boundsMin, Vector3& boundsMax) {
@@ -38,6 +37,11 @@ double SquaredDistance(Vector3 a, Vector3 b) {
 }
 
 }  // namespace
+
+Box StartingBounds() {
+    constexpr float kStart = 999999.0f;
+    return Box(Vector3(kStart, kStart, kStart), Vector3(-kStart, -kStart, -kStart));
+}
 
 VertexNormalBuilder::VertexNormalBuilder(const std::vector<Face>& faces, size_t vertexCount, bool negate)
     : divisors_(vertexCount, 0.0f), sums_(vertexCount), positions_(vertexCount) {

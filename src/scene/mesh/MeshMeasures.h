@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "scene/math/Box.h"
 #include "scene/mesh/Face.h"
 #include "scene/mesh/ModelData.h"
 #include "scene/mesh/SubObject.h"
@@ -43,8 +44,11 @@ private:
 // The normals of one mesh: a builder used once.
 void ComputeVertexNormals(SubObject& mesh, const std::vector<Face>& faces, bool negate);
 
-// Component-wise box of the mesh's vertices. Both corners start from 999999
-// and -999999, so a mesh without vertices keeps those values.
+// The box the mesh records' bounds start from before their first vertex:
+// corners 999999 and -999999, which a mesh without vertices keeps.
+Box StartingBounds();
+
+// Component-wise box of the mesh's vertices, from StartingBounds.
 void ComputeSubObjectBounds(SubObject& mesh);
 
 // The same box over every vertex of every sub-object, into the model's bounds.

@@ -2,18 +2,19 @@
 
 #include <gtest/gtest.h>
 
-#include "ByteBuilder.h"
+#include "formats/io/ByteWriter.h"
 #include "ImageMagick.h"
 #include "MalformedImage.h"
+#include "TruncationSweep.h"
 #include "ReaderAgainstImageMagick.h"
 
 namespace {
 
 // A Windows file: 14-byte file header, 40-byte information header, then the
 // palette (B, G, R, 0 entries) and the pixel data right after it.
-ByteBuilder WindowsBmp(int32_t width, int32_t height, uint16_t bits, uint32_t compression,
+ByteWriter WindowsBmp(int32_t width, int32_t height, uint16_t bits, uint32_t compression,
                        const std::vector<uint32_t>& paletteRgb = {}) {
-    ByteBuilder b;
+    ByteWriter b;
     uint32_t offset = 14 + 40 + uint32_t(paletteRgb.size()) * 4;
     b.U8('B').U8('M').U32(0).U32(0).U32(offset);
     b.U32(40).S32(width).S32(height).U16(1).U16(bits).U32(compression).U32(0).U32(0).U32(0);
@@ -43,7 +44,7 @@ TEST(BmpReader, SkipsRowPaddingOfThreePixelWideRows) {
     b.Bytes({1, 2, 3, 4, 5, 6, 7, 8, 9}).Bytes({0xEE, 0xEE, 0xEE});
     b.Bytes({10, 11, 12, 13, 14, 15, 16, 17, 18}).Bytes({0xEE, 0xEE, 0xEE});
     ImageData image;
-    ASSERT_TRUE(Decode(b.Get(), image).Ok());
+    ASSERT_TRUE(Decode(b.Data(), image).Ok());
     EXPECT_EQ(image.pixels, (std::vector<uint8_t>{3, 2, 1, 6, 5, 4, 9, 8, 7, 12, 11, 10, 15, 14, 13, 18, 17, 16}));
     EXPECT_TRUE(image.bottomRowFirst);
     EXPECT_EQ(image.format, 0x1907u);
@@ -54,7 +55,7 @@ TEST(BmpReader, TopDownRowsAreStoredBottomRowFirst) {
     auto b = WindowsBmp(1, -2, 32, 0);
     b.Bytes({0, 0, 1, 0xAA}).Bytes({0, 0, 2, 0xAA});
     ImageData image;
-    ASSERT_TRUE(Decode(b.Get(), image).Ok());
+    ASSERT_TRUE(Decode(b.Data(), image).Ok());
     EXPECT_EQ(image.height, 2);
     EXPECT_EQ(image.pixels, (std::vector<uint8_t>{2, 0, 0, 1, 0, 0}));
 }
@@ -68,7 +69,7 @@ TEST(BmpReader, Rle8EscapesEndLinesMoveAndStop) {
     b.Bytes({0, 3, 2, 3, 4, 0, 5, 5, 0, 0});
     b.Bytes({0, 2, 1, 0, 1, 4, 0, 1});
     ImageData image;
-    ASSERT_TRUE(Decode(b.Get(), image).Ok());
+    ASSERT_TRUE(Decode(b.Data(), image).Ok());
     EXPECT_EQ(Reds(image), (std::vector<uint8_t>{1, 1, 0, 0, 2, 3, 4, 5, 0, 4, 0, 0}));
 }
 
@@ -78,7 +79,7 @@ TEST(BmpReader, Rle4CopyCountsPixels) {
     b.Bytes({0, 5, 0x12, 0x34, 0x50, 0x00, 0, 0});
     b.Bytes({4, 0x21, 0, 1});
     ImageData image;
-    ASSERT_TRUE(Decode(b.Get(), image).Ok());
+    ASSERT_TRUE(Decode(b.Data(), image).Ok());
     EXPECT_EQ(Reds(image), (std::vector<uint8_t>{1, 2, 3, 4, 5, 2, 1, 2, 1, 0}));
 }
 
@@ -86,43 +87,57 @@ TEST(BmpReader, PaletteIndicesPastThePaletteAreBlack) {
     auto b = WindowsBmp(2, 1, 8, 0, {0x0A0B0C});
     b.Bytes({0, 200, 0, 0});
     ImageData image;
-    ASSERT_TRUE(Decode(b.Get(), image).Ok());
+    ASSERT_TRUE(Decode(b.Data(), image).Ok());
     EXPECT_EQ(image.pixels, (std::vector<uint8_t>{0x0A, 0x0B, 0x0C, 0, 0, 0}));
 }
 
 TEST(BmpReader, RefusesMalformedFiles) {
-    auto offsetPastEnd = WindowsBmp(1, 1, 24, 0).Zeros(4).Get();
+    auto offsetPastEnd = WindowsBmp(1, 1, 24, 0).Zeros(4).Data();
     offsetPastEnd[10] = 0xF0;
+    // Refusals of the information header's fields stop at its start, byte 14;
+    // the pixel data of these files starts at 54, or 78 after a palette.
     const std::vector<MalformedImage<BmpError>> cases = {
-        {"not BM", ByteBuilder().Text("BX", 2).Zeros(60).Get(), BmpError::NotBmp, 0},
-        {"bit fields", WindowsBmp(1, 1, 32, 3).Zeros(4).Get(), BmpError::BadCompression, 3},
-        {"jpeg inside", WindowsBmp(1, 1, 24, 4).Zeros(4).Get(), BmpError::BadCompression, 4},
-        {"rle8 on 24 bits", WindowsBmp(1, 1, 24, 1).Zeros(4).Get(), BmpError::BadCompression, 1},
-        {"top-down rle", WindowsBmp(1, -1, 8, 1).Zeros(4).Get(), BmpError::BadCompression, 1},
-        {"16 bits", WindowsBmp(1, 1, 16, 0).Zeros(4).Get(), BmpError::BadBitCount, 16},
-        {"header size 20", ByteBuilder().Text("BM", 2).Zeros(8).U32(34).U32(20).Zeros(20).Get(), BmpError::NotBmp, 0},
-        {"width 0", WindowsBmp(0, 1, 24, 0).Get(), BmpError::NotBmp, 0},
-        {"negative width", WindowsBmp(-5, 1, 24, 0).Get(), BmpError::NotBmp, 0},
-        {"too wide", WindowsBmp(16385, 1, 24, 0).Get(), BmpError::TooLarge, 0},
-        {"too tall top-down", WindowsBmp(1, INT32_MIN, 24, 0).Get(), BmpError::TooLarge, 0},
-        {"too many bytes", WindowsBmp(16384, 16384, 24, 0).Get(), BmpError::TooLarge, 0},
-        {"short rows", WindowsBmp(3, 2, 24, 0).Zeros(12 + 8).Get(), BmpError::Truncated, 0},
-        {"palette past end", WindowsBmp(1, 1, 8, 0).Get(), BmpError::Truncated, 0},
-        {"offset past end", offsetPastEnd, BmpError::Truncated, 0},
-        {"rle ends early", WindowsBmp(4, 2, 8, 1, kPalette).Bytes({4, 1, 0, 0, 2}).Get(), BmpError::Truncated, 0},
-        {"rle copy past end", WindowsBmp(4, 1, 8, 1, kPalette).Bytes({0, 4, 1, 1}).Get(), BmpError::Truncated, 0},
+        {"not BM", ByteWriter().FixedText("BX", 2).Zeros(60).Data(), BmpError::NotBmp, 0},
+        {"bit fields", WindowsBmp(1, 1, 32, 3).Zeros(4).Data(), BmpError::BadCompression, 14, 3},
+        {"jpeg inside", WindowsBmp(1, 1, 24, 4).Zeros(4).Data(), BmpError::BadCompression, 14, 4},
+        {"rle8 on 24 bits", WindowsBmp(1, 1, 24, 1).Zeros(4).Data(), BmpError::RleMismatch, 14, 1},
+        {"top-down rle", WindowsBmp(1, -1, 8, 1).Zeros(4).Data(), BmpError::RleMismatch, 14, 1},
+        {"16 bits", WindowsBmp(1, 1, 16, 0).Zeros(4).Data(), BmpError::BadBitCount, 14, 16},
+        {"header size 20", ByteWriter().FixedText("BM", 2).Zeros(8).U32(34).U32(20).Zeros(20).Data(),
+         BmpError::UnknownHeader, 14},
+        {"header cut", ByteWriter().FixedText("BM", 2).Zeros(8).U32(54).U32(40).Zeros(10).Data(), BmpError::HeaderCut,
+         14},
+        {"width 0", WindowsBmp(0, 1, 24, 0).Data(), BmpError::BadSize, 14},
+        {"negative width", WindowsBmp(-5, 1, 24, 0).Data(), BmpError::BadSize, 14},
+        {"too wide", WindowsBmp(16385, 1, 24, 0).Data(), BmpError::TooLarge, 14},
+        {"too tall top-down", WindowsBmp(1, INT32_MIN, 24, 0).Data(), BmpError::TooLarge, 14},
+        {"too many bytes", WindowsBmp(16384, 16384, 24, 0).Data(), BmpError::TooLarge, 14},
+        {"short rows", WindowsBmp(3, 2, 24, 0).Zeros(12 + 8).Data(), BmpError::RowsCut, 54},
+        {"palette past end", WindowsBmp(1, 1, 8, 0).Data(), BmpError::PaletteCut, 54},
+        {"offset past end", offsetPastEnd, BmpError::NoPixelData, 10},
+        // A run of 4, the end of the first row, then a code cut after its count.
+        {"rle ends early", WindowsBmp(4, 2, 8, 1, kPalette).Bytes({4, 1, 0, 0, 2}).Data(), BmpError::RunsCut, 82},
+        {"rle copy past end", WindowsBmp(4, 1, 8, 1, kPalette).Bytes({0, 4, 1, 1}).Data(), BmpError::RunsCut, 78},
     };
     ExpectRefused(cases, DecodeBmp);
 }
 
-// The engine's lines; those whose words leave the file out name it after them.
-TEST(BmpReader, MessagesAreTheEngineLinesNamingTheFile) {
-    EXPECT_EQ(BmpMessage({BmpError::BadCompression, 3}, "x.bmp"),
-              "unsupported bitmap type or bad filecompression type (3) in \"x.bmp\"\n");
-    EXPECT_EQ(BmpMessage({BmpError::BadBitCount, 16}, "x.bmp"),
-              "unsupported bitmap type or bad bit count (16) in \"x.bmp\"\n");
-    EXPECT_EQ(BmpMessage({BmpError::NotBmp}, "x.bmp"), "x.bmp is not a valid BMP file!\n");
-    EXPECT_EQ(BmpMessage({BmpError::CannotOpen}, "x.bmp"), "error: couldn't open \"x.bmp\"!\n");
+// The engine's own lines, word for word, then where and why.
+TEST(BmpReader, MessagesAreTheEngineLinesThenTheFileOffsetAndReason) {
+    EXPECT_EQ(BmpMessage({BmpError::BadCompression, 14, 3}, "x.bmp"),
+              "unsupported bitmap type or bad filecompression type (3)\n"
+              "  in \"x.bmp\" at byte 14: a compression the reader does not decode\n");
+    EXPECT_EQ(BmpMessage({BmpError::BadBitCount, 14, 16}, "x.bmp"),
+              "unsupported bitmap type or bad bit count (16)\n"
+              "  in \"x.bmp\" at byte 14: a bit count the reader does not decode\n");
+    EXPECT_EQ(BmpMessage({BmpError::NotBmp}, "x.bmp"),
+              "x.bmp is not a valid BMP file!\n  in \"x.bmp\" at byte 0: no BM signature\n");
+    EXPECT_EQ(BmpMessage({BmpError::CannotOpen}, "x.bmp"),
+              "error: couldn't open \"x.bmp\"!\n  in \"x.bmp\" at byte 0: the file cannot be read\n");
+    EXPECT_EQ(BmpMessage({BmpError::RunsCut, 82}, "x.bmp"),
+              "error: \"x.bmp\" is truncated or damaged!\n"
+              "  in \"x.bmp\" at byte 82: the run-length data ends before the picture is full\n");
+    EXPECT_EQ(BmpMessage({}, "x.bmp"), "");
 }
 
 class BmpAgainstImageMagick : public ::testing::TestWithParam<const char*> {};
@@ -159,16 +174,17 @@ TEST(BmpReader, EveryTruncationIsRefused) {
     auto rle = WindowsBmp(4, 3, 8, 1, kPalette);
     rle.Bytes({2, 1, 0, 0, 0, 3, 2, 3, 4, 0, 5, 5, 0, 0, 4, 2, 0, 1});
     const std::vector<std::vector<uint8_t>> files = {
-        rle.Get(),
-        WindowsBmp(3, 2, 24, 0).Zeros(24).Get(),
+        rle.Data(),
+        WindowsBmp(3, 2, 24, 0).Zeros(24).Data(),
     };
     for (const auto& full : files) {
         ImageData image;
         ASSERT_TRUE(Decode(full, image).Ok());
-        for (size_t n = 0; n + 3 < full.size(); ++n) {
-            std::vector<uint8_t> cut(full.begin(), full.begin() + long(n));
-            EXPECT_FALSE(Decode(cut, image).Ok()) << n;
-        }
+        // The last row's padding, or the run data's end-of-picture code, may go.
+        ExpectEveryTruncationRefused(full, [](const std::vector<uint8_t>& cut) {
+            ImageData decoded;
+            return Decode(cut, decoded).Ok();
+        }, 3);
     }
 }
 

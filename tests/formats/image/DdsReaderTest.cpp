@@ -2,18 +2,19 @@
 
 #include <gtest/gtest.h>
 
-#include "ByteBuilder.h"
+#include "formats/io/ByteWriter.h"
 #include "ImageMagick.h"
 #include "MalformedImage.h"
+#include "TruncationSweep.h"
 #include "formats/image/DxtDecoder.h"
 
 namespace {
 
 // "DDS " and a 124-byte header with the fields the reader uses.
-ByteBuilder DdsHeader(uint32_t width, uint32_t height, uint32_t mipCount, const char* fourCc) {
-    ByteBuilder b;
-    b.Text("DDS ", 4).U32(124).U32(0x1007).U32(height).U32(width).U32(0).U32(0).U32(mipCount).Zeros(44);
-    b.U32(32).U32(4).Text(fourCc, 4).Zeros(20).U32(0x1000).Zeros(16);
+ByteWriter DdsHeader(uint32_t width, uint32_t height, uint32_t mipCount, const char* fourCc) {
+    ByteWriter b;
+    b.FixedText("DDS ", 4).U32(124).U32(0x1007).U32(height).U32(width).U32(0).U32(0).U32(mipCount).Zeros(44);
+    b.U32(32).U32(4).FixedText(fourCc, 4).Zeros(20).U32(0x1000).Zeros(16);
     return b;
 }
 
@@ -27,7 +28,7 @@ TEST(DdsReader, KeepsEveryStoredLevel) {
     // 256 x 256 DXT1 with 9 levels: 32768 bytes at level 0 down to 8 at level 8.
     size_t total = 0;
     for (uint32_t side = 256; side >= 1; side /= 2) total += DxtLevelSize(DxtFormat::Dxt1, side, side);
-    auto file = DdsHeader(256, 256, 9, "DXT1").Zeros(total).Get();
+    auto file = DdsHeader(256, 256, 9, "DXT1").Zeros(total).Data();
     ImageData image;
     ASSERT_TRUE(Decode(file, image).Ok());
     ASSERT_EQ(image.levels.size(), 9u);
@@ -54,31 +55,49 @@ TEST(DdsReader, LevelCountsAreSane) {
     };
     for (const auto& c : cases) {
         ImageData image;
-        ASSERT_TRUE(Decode(DdsHeader(c.width, c.height, c.mipCount, c.fourCc).Zeros(c.dataSize).Get(), image).Ok());
+        ASSERT_TRUE(Decode(DdsHeader(c.width, c.height, c.mipCount, c.fourCc).Zeros(c.dataSize).Data(), image).Ok());
         EXPECT_EQ(image.levels.size(), c.levels) << c.width << "x" << c.height;
         EXPECT_EQ(image.mipLevels, int32_t(c.levels));
     }
 }
 
 TEST(DdsReader, RefusesMalformedFiles) {
+    // The header follows the 4-byte magic: height at 12, the code at 84; the
+    // levels start at 128.
     const std::vector<MalformedImage<DdsError>> cases = {
         {"empty", {}, DdsError::NotDds, 0},
-        {"bad magic", ByteBuilder().Text("DDX ", 4).Zeros(124).Get(), DdsError::NotDds, 0},
-        {"short header", ByteBuilder().Text("DDS ", 4).Zeros(100).Get(), DdsError::Truncated, 0},
-        {"ATI2", DdsHeader(4, 4, 1, "ATI2").Zeros(16).Get(), DdsError::NotDxt, 843666497},
-        {"width 0", DdsHeader(0, 4, 1, "DXT1").Get(), DdsError::TooLarge, 0},
-        {"too wide", DdsHeader(32768, 4, 1, "DXT1").Get(), DdsError::TooLarge, 0},
-        {"too many bytes", DdsHeader(16384, 16384, 1, "DXT5").Get(), DdsError::TooLarge, 0},
-        {"level 0 past data", DdsHeader(8, 8, 1, "DXT1").Zeros(31).Get(), DdsError::Truncated, 0},
-        {"level 2 past data", DdsHeader(8, 8, 3, "DXT5").Zeros(64 + 16 + 15).Get(), DdsError::Truncated, 0},
+        {"bad magic", ByteWriter().FixedText("DDX ", 4).Zeros(124).Data(), DdsError::NotDds, 0},
+        {"short header", ByteWriter().FixedText("DDS ", 4).Zeros(100).Data(), DdsError::HeaderCut, 4},
+        {"ATI2", DdsHeader(4, 4, 1, "ATI2").Zeros(16).Data(), DdsError::NotDxt, 84, 843666497},
+        {"width 0", DdsHeader(0, 4, 1, "DXT1").Data(), DdsError::TooLarge, 12},
+        {"too wide", DdsHeader(32768, 4, 1, "DXT1").Data(), DdsError::TooLarge, 12},
+        {"too many bytes", DdsHeader(16384, 16384, 1, "DXT5").Data(), DdsError::TooLarge, 12},
+        {"level 0 past data", DdsHeader(8, 8, 1, "DXT1").Zeros(31).Data(), DdsError::LevelCut, 128},
+        // Levels of 64 and 16 bytes fit; the third, 16 more, does not.
+        {"level 2 past data", DdsHeader(8, 8, 3, "DXT5").Zeros(64 + 16 + 15).Data(), DdsError::LevelCut, 208},
     };
     ExpectRefused(cases, DecodeDds);
 }
 
-TEST(DdsReader, MessagesAreTheEngineLines) {
-    EXPECT_EQ(DdsMessage({DdsError::NotDxt, 843666497}, "t.dds"),
-              "the file \"t.dds\" doesn't appear to becompressed using DXT1, DXT3, or DXT5! [843666497]\n");
-    EXPECT_EQ(DdsMessage({DdsError::NotDds}, "t.dds"), "the file \"t.dds\" doesn't appear to bea valid .dds file!\n");
+// Every level is there in full or the file is refused.
+TEST(DdsReader, EveryTruncationIsRefused) {
+    const auto full = DdsHeader(8, 8, 3, "DXT5").Zeros(64 + 16 + 16).Data();
+    ImageData image;
+    ASSERT_TRUE(Decode(full, image).Ok());
+    ExpectEveryTruncationRefused(full, [](const std::vector<uint8_t>& cut) {
+        ImageData decoded;
+        return Decode(cut, decoded).Ok();
+    });
+}
+
+// The engine's own lines, word for word, then where and why.
+TEST(DdsReader, MessagesAreTheEngineLinesThenTheFileOffsetAndReason) {
+    EXPECT_EQ(DdsMessage({DdsError::NotDxt, 84, 843666497}, "t.dds"),
+              "the file \"t.dds\" doesn't appear to becompressed using DXT1, DXT3, or DXT5! [843666497]\n"
+              "  in \"t.dds\" at byte 84: not compressed with DXT1, DXT3 or DXT5\n");
+    EXPECT_EQ(DdsMessage({DdsError::NotDds}, "t.dds"),
+              "the file \"t.dds\" doesn't appear to bea valid .dds file!\n"
+              "  in \"t.dds\" at byte 0: no DDS signature\n");
 }
 
 class DdsAgainstImageMagick : public ::testing::TestWithParam<const char*> {};

@@ -2,15 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include "ByteBuilder.h"
+#include "formats/io/ByteWriter.h"
 #include "ImageMagick.h"
+#include "MalformedImage.h"
+#include "TruncationSweep.h"
 
 namespace {
 
 // An 18-byte header: id length, image type, depth and descriptor; the rest 0.
-ByteBuilder TgaHeader(uint8_t type, uint16_t width, uint16_t height, uint8_t depth, uint8_t idLength = 0,
+ByteWriter TgaHeader(uint8_t type, uint16_t width, uint16_t height, uint8_t depth, uint8_t idLength = 0,
                       uint8_t descriptor = 0) {
-    ByteBuilder b;
+    ByteWriter b;
     b.U8(idLength).U8(0).U8(type).Zeros(5).U16(0).U16(0).U16(width).U16(height).U8(depth).U8(descriptor);
     return b;
 }
@@ -23,8 +25,8 @@ DecodeResult<TgaError> Decode(const std::vector<uint8_t>& bytes, TgaImage& image
 
 TEST(TgaReader, SwapsBlueAndRedAndKeepsAlphaInBothTypes) {
     // One 32-bit pixel stored B=1, G=2, R=3, A=4: raw, then as a run packet.
-    auto raw = TgaHeader(2, 1, 1, 32).Bytes({1, 2, 3, 4}).Get();
-    auto rle = TgaHeader(10, 1, 1, 32).Bytes({0x80, 1, 2, 3, 4}).Get();
+    auto raw = TgaHeader(2, 1, 1, 32).Bytes({1, 2, 3, 4}).Data();
+    auto rle = TgaHeader(10, 1, 1, 32).Bytes({0x80, 1, 2, 3, 4}).Data();
     for (const auto& file : {raw, rle}) {
         TgaImage image;
         ASSERT_TRUE(Decode(file, image).Ok());
@@ -37,7 +39,7 @@ TEST(TgaReader, SwapsBlueAndRedAndKeepsAlphaInBothTypes) {
 }
 
 TEST(TgaReader, SkipsTheIdentificationField) {
-    auto file = TgaHeader(2, 1, 1, 24, 5).Bytes({9, 9, 9, 9, 9}).Bytes({10, 20, 30}).Get();
+    auto file = TgaHeader(2, 1, 1, 24, 5).Bytes({9, 9, 9, 9, 9}).Bytes({10, 20, 30}).Data();
     TgaImage image;
     ASSERT_TRUE(Decode(file, image).Ok());
     EXPECT_EQ(image.pixels, (std::vector<uint8_t>{30, 20, 10}));
@@ -52,7 +54,7 @@ TEST(TgaReader, PacketsOfOneHundredTwentyEightPixelsCrossRows) {
     b.U8(127);
     for (int i = 0; i < 128; ++i) b.Bytes({uint8_t(i), 0, 0});
     TgaImage image;
-    ASSERT_TRUE(Decode(b.Get(), image).Ok());
+    ASSERT_TRUE(Decode(b.Data(), image).Ok());
     ASSERT_EQ(image.pixels.size(), 256u * 3);
     EXPECT_EQ(image.pixels[127 * 3], 9);
     EXPECT_EQ(image.pixels[127 * 3 + 2], 7);
@@ -61,54 +63,50 @@ TEST(TgaReader, PacketsOfOneHundredTwentyEightPixelsCrossRows) {
 
 TEST(TgaReader, TopLeftOriginStoresBottomRowFirst) {
     // Two rows of one pixel; the file stores the top one first.
-    auto file = TgaHeader(2, 1, 2, 24, 0, 0x20).Bytes({0, 0, 1}).Bytes({0, 0, 2}).Get();
+    auto file = TgaHeader(2, 1, 2, 24, 0, 0x20).Bytes({0, 0, 1}).Bytes({0, 0, 2}).Data();
     TgaImage image;
     ASSERT_TRUE(Decode(file, image).Ok());
     EXPECT_EQ(image.pixels, (std::vector<uint8_t>{2, 0, 0, 1, 0, 0}));
 }
 
-struct MalformedTga {
-    const char* name;
-    std::vector<uint8_t> bytes;
-    TgaError error;
-};
-
 TEST(TgaReader, RefusesMalformedFiles) {
-    auto withOrigin = TgaHeader(2, 1, 1, 24).Get();
+    auto withOrigin = TgaHeader(2, 1, 1, 24).Data();
     withOrigin[8] = 1;
-    auto colourMapped = TgaHeader(1, 1, 1, 24).Get();
-    const MalformedTga cases[] = {
-        {"empty", {}, TgaError::NoComment},
-        {"short header", {0, 0, 2, 0}, TgaError::NoHeader},
-        {"no info", ByteBuilder().U8(0).U8(0).U8(2).Zeros(9).Get(), TgaError::NoInfo},
-        {"x origin", withOrigin, TgaError::BadType},
-        {"colour mapped", colourMapped, TgaError::BadType},
-        {"grey", TgaHeader(3, 1, 1, 8).Get(), TgaError::BadType},
-        {"16 bits", TgaHeader(2, 1, 1, 16).Zeros(2).Get(), TgaError::BadInfo},
-        {"width 0", TgaHeader(2, 0, 1, 24).Get(), TgaError::BadInfo},
-        {"height 0", TgaHeader(10, 1, 0, 24).Get(), TgaError::BadInfo},
-        {"too large", TgaHeader(2, 20000, 20000, 32).Get(), TgaError::TooLarge},
-        {"too many bytes", TgaHeader(2, 16384, 16384, 32).Get(), TgaError::TooLarge},
-        {"short pixels", TgaHeader(2, 2, 2, 24).Zeros(11).Get(), TgaError::NoImageData},
-        {"id past end", TgaHeader(2, 1, 1, 24, 200).Zeros(3).Get(), TgaError::NoImageData},
-        {"run past last pixel", TgaHeader(10, 2, 1, 24).Bytes({0x82, 1, 2, 3}).Get(), TgaError::TooManyPixels},
-        {"raw past last pixel", TgaHeader(10, 1, 1, 24).Bytes({1}).Zeros(6).Get(), TgaError::TooManyPixels},
-        {"ends early", TgaHeader(10, 2, 1, 24).Bytes({0x80, 1, 2, 3}).Get(), TgaError::NoRleHeader},
-        {"run pixel cut", TgaHeader(10, 2, 1, 24).Bytes({0x81, 1, 2}).Get(), TgaError::NoRunPixel},
-        {"raw pixel cut", TgaHeader(10, 2, 1, 24).Bytes({1, 1, 2, 3, 4}).Get(), TgaError::NoImageData},
+    auto colourMapped = TgaHeader(1, 1, 1, 24).Data();
+    // The tested header bytes start at 1, the size at 12, the pixels at 18.
+    const std::vector<MalformedImage<TgaError>> cases = {
+        {"empty", {}, TgaError::NoComment, 0},
+        {"short header", {0, 0, 2, 0}, TgaError::NoHeader, 1},
+        {"no info", ByteWriter().U8(0).U8(0).U8(2).Zeros(9).Data(), TgaError::NoInfo, 12},
+        {"x origin", withOrigin, TgaError::BadType, 1},
+        {"colour mapped", colourMapped, TgaError::BadType, 1},
+        {"grey", TgaHeader(3, 1, 1, 8).Data(), TgaError::BadType, 1},
+        {"16 bits", TgaHeader(2, 1, 1, 16).Zeros(2).Data(), TgaError::BadInfo, 12},
+        {"width 0", TgaHeader(2, 0, 1, 24).Data(), TgaError::BadInfo, 12},
+        {"height 0", TgaHeader(10, 1, 0, 24).Data(), TgaError::BadInfo, 12},
+        {"too large", TgaHeader(2, 20000, 20000, 32).Data(), TgaError::TooLarge, 12},
+        {"too many bytes", TgaHeader(2, 16384, 16384, 32).Data(), TgaError::TooLarge, 12},
+        {"short pixels", TgaHeader(2, 2, 2, 24).Zeros(11).Data(), TgaError::NoImageData, 18},
+        // The identification field runs past the end, and the reader with it.
+        {"id past end", TgaHeader(2, 1, 1, 24, 200).Zeros(3).Data(), TgaError::NoImageData, 21},
+        {"run past last pixel", TgaHeader(10, 2, 1, 24).Bytes({0x82, 1, 2, 3}).Data(), TgaError::TooManyPixels, 18},
+        {"raw past last pixel", TgaHeader(10, 1, 1, 24).Bytes({1}).Zeros(6).Data(), TgaError::TooManyPixels, 18},
+        {"ends early", TgaHeader(10, 2, 1, 24).Bytes({0x80, 1, 2, 3}).Data(), TgaError::NoRleHeader, 22},
+        {"run pixel cut", TgaHeader(10, 2, 1, 24).Bytes({0x81, 1, 2}).Data(), TgaError::NoRunPixel, 19},
+        {"raw pixel cut", TgaHeader(10, 2, 1, 24).Bytes({1, 1, 2, 3, 4}).Data(), TgaError::NoImageData, 22},
     };
-    for (const auto& c : cases) {
-        TgaImage image;
-        EXPECT_EQ(Decode(c.bytes, image).error, c.error) << c.name;
-        EXPECT_TRUE(image.pixels.empty()) << c.name;
-    }
+    ExpectRefused<TgaImage>(cases, DecodeTga);
 }
 
-// The engine's lines; those whose words leave the file out name it after them.
-TEST(TgaReader, MessagesAreTheEngineLinesNamingTheFile) {
-    EXPECT_EQ(TgaMessage(TgaError::BadType, "a.tga"), "TGA file be type 2 or type 10, Invalid Image: a.tga\n");
-    EXPECT_EQ(TgaMessage(TgaError::NoComment, "a.tga"), "Failed to read TGAcomment! in \"a.tga\"\n");
-    EXPECT_EQ(TgaMessage(TgaError::TooManyPixels, "f.tga"), "Too many pixels read: f.tga\n");
+// The engine's own lines, word for word, then where and why.
+TEST(TgaReader, MessagesAreTheEngineLinesThenTheFileOffsetAndReason) {
+    EXPECT_EQ(TgaMessage({TgaError::BadType, 1}, "a.tga"),
+              "TGA file be type 2 or type 10, Invalid Image: a.tga\n"
+              "  in \"a.tga\" at byte 1: not an uncompressed or run-length true-colour picture\n");
+    EXPECT_EQ(TgaMessage({TgaError::NoComment}, "a.tga"),
+              "Failed to read TGAcomment!\n  in \"a.tga\" at byte 0: the file is empty\n");
+    EXPECT_EQ(TgaMessage({TgaError::TooManyPixels, 18}, "f.tga"),
+              "Too many pixels read: f.tga\n  in \"f.tga\" at byte 18: a packet runs past the last pixel\n");
 }
 
 class TgaAgainstImageMagick : public ::testing::TestWithParam<const char*> {};
@@ -149,13 +147,12 @@ INSTANTIATE_TEST_SUITE_P(Variants, TgaAgainstImageMagick,
 TEST(TgaReader, EveryTruncationIsRefused) {
     auto b = TgaHeader(10, 5, 3, 32, 2).Bytes({1, 2});
     for (int i = 0; i < 5; ++i) b.U8(0x82).Bytes({uint8_t(i), 2, 3, 4});
-    const auto full = b.Get();
     TgaImage image;
-    ASSERT_TRUE(Decode(full, image).Ok());
-    for (size_t n = 0; n < full.size(); ++n) {
-        std::vector<uint8_t> cut(full.begin(), full.begin() + long(n));
-        EXPECT_FALSE(Decode(cut, image).Ok()) << n;
-    }
+    ASSERT_TRUE(Decode(b.Data(), image).Ok());
+    ExpectEveryTruncationRefused(b.Data(), [](const std::vector<uint8_t>& cut) {
+        TgaImage decoded;
+        return Decode(cut, decoded).Ok();
+    });
 }
 
 // True-colour TGA files of assimp-testmodels decode as ImageMagick decodes

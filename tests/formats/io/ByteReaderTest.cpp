@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "ByteBuilder.h"
+#include "formats/io/ByteWriter.h"
 
 TEST(ByteReader, ReadsBothByteOrders) {
-    auto bytes = ByteBuilder().U16(0x1234).U32(0xA1B2C3D4).U16be(0x1234).U32be(0xA1B2C3D4).F32(1.5f).Get();
+    auto bytes = ByteWriter().U16(0x1234).U32(0xA1B2C3D4).U16be(0x1234).U32be(0xA1B2C3D4).F32(1.5f).Data();
     ByteReader r(bytes.data(), bytes.size());
     EXPECT_EQ(r.U16le(), 0x1234);
     EXPECT_EQ(r.U32le(), 0xA1B2C3D4u);

@@ -7,8 +7,9 @@
 #include <cmath>
 #include <cstdio>
 
-#include "ByteBuilder.h"
 #include "ImageMagick.h"
+#include "TruncationSweep.h"
+#include "formats/io/ByteWriter.h"
 
 namespace {
 
@@ -218,11 +219,12 @@ TEST(JpegDecoder, EveryTruncationOfARealFileIsRefusedCleanly) {
     ImageData image;
     ASSERT_TRUE(Decode(full, image).Ok());
     // Cutting only the end-of-image marker leaves a complete picture.
-    for (size_t n = 0; n + 2 < full.size(); ++n) {
-        std::vector<uint8_t> cut(full.begin(), full.begin() + long(n));
-        EXPECT_FALSE(Decode(cut, image).Ok()) << n;
-        EXPECT_TRUE(image.pixels.empty());
-    }
+    ExpectEveryTruncationRefused(full, [](const std::vector<uint8_t>& cut) {
+        ImageData decoded;
+        const bool accepted = Decode(cut, decoded).Ok();
+        EXPECT_TRUE(accepted || decoded.pixels.empty());
+        return accepted;
+    }, 2);
 }
 
 namespace {
@@ -239,16 +241,16 @@ struct JpegFixture {
     std::vector<uint8_t> scanComponents = {1};
     std::vector<uint8_t> data = {0x3F};  // DC category 0, end of block, padding ones
 
-    static ByteBuilder& Segment(ByteBuilder& b, uint8_t marker, const std::vector<uint8_t>& payload) {
+    static ByteWriter& Segment(ByteWriter& b, uint8_t marker, const std::vector<uint8_t>& payload) {
         return b.U8(0xFF).U8(marker).U16be(uint16_t(payload.size() + 2)).Bytes(payload);
     }
     static std::vector<uint8_t> Table(uint8_t classAndNumber, std::vector<uint8_t> counts,
                                       const std::vector<uint8_t>& symbols) {
         counts.resize(16);
-        return ByteBuilder().U8(classAndNumber).Bytes(counts).Bytes(symbols).Get();
+        return ByteWriter().U8(classAndNumber).Bytes(counts).Bytes(symbols).Data();
     }
     std::vector<uint8_t> Bytes() const {
-        ByteBuilder b;
+        ByteWriter b;
         b.U8(0xFF).U8(0xD8);
         Segment(b, 0xE0, {'J', 'F', 'I', 'F', 0});
         std::vector<uint8_t> quant(65, 1);
@@ -267,7 +269,7 @@ struct JpegFixture {
         scan.insert(scan.end(), {0, 63, 0});
         Segment(b, 0xDA, scan);
         b.Bytes(data).U8(0xFF).U8(0xD9);
-        return b.Get();
+        return b.Data();
     }
 };
 
@@ -363,13 +365,21 @@ TEST(JpegDecoder, RefusesOtherFrameTypesAndBadMarkers) {
         ImageData image;
         auto result = Decode(bytes, image);
         EXPECT_EQ(result.error, JpegError::Unsupported) << int(marker);
+        EXPECT_EQ(result.offset, sof);
         EXPECT_EQ(result.value, marker);
     }
     auto notMarker = baseline;
     notMarker[sof] = 0x12;
     ImageData image;
-    EXPECT_EQ(Decode(notMarker, image).error, JpegError::NotJpeg);
-    EXPECT_EQ(Decode({0xFF, 0xD8, 0xFF, 0xD9}, image).error, JpegError::NoFrame);
+    const auto refused = Decode(notMarker, image);
+    EXPECT_EQ(refused.error, JpegError::NotJpeg);
+    EXPECT_EQ(refused.offset, sof);
+    EXPECT_EQ(JpegMessage(refused, "n.jpg"),
+              "error: couldn't decode \"n.jpg\"!\n  in \"n.jpg\" at byte 80: a marker was expected\n");
+    // The image ends after SOI and EOI, with no frame.
+    const auto empty = Decode({0xFF, 0xD8, 0xFF, 0xD9}, image);
+    EXPECT_EQ(empty.error, JpegError::NoFrame);
+    EXPECT_EQ(empty.offset, 4u);
     EXPECT_EQ(Decode({}, image).error, JpegError::NoFrame);
 }
 
@@ -381,8 +391,10 @@ TEST(JpegDecoder, EveryTruncationOfABuiltFileIsRefused) {
     const auto full = f.Bytes();
     ImageData image;
     ASSERT_TRUE(Decode(full, image).Ok());
-    for (size_t n = 0; n + 2 < full.size(); ++n)
-        EXPECT_FALSE(Decode(std::vector<uint8_t>(full.begin(), full.begin() + long(n)), image).Ok()) << n;
+    ExpectEveryTruncationRefused(full, [](const std::vector<uint8_t>& cut) {
+        ImageData decoded;
+        return Decode(cut, decoded).Ok();
+    }, 2);
 }
 
 namespace {

@@ -25,7 +25,7 @@ Bytes TwoFaces(const Bytes& faceSubChunks = {}) {
 ModelData Decode(const Bytes& file, uint8_t swapYZ = 0) {
     ThreeDsLoader loader;
     ModelData model;
-    EXPECT_EQ(Decode3ds(loader, file.data(), file.size(), swapYZ, model), ThreeDsStatus::Ok);
+    EXPECT_TRUE(Decode3ds(loader, file.data(), file.size(), swapYZ, model).Ok());
     return model;
 }
 
@@ -71,7 +71,7 @@ TEST(Import3ds, RealFilesFollowThePlainMeasuresBitForBit) {
         const std::vector<uint8_t> bytes = ReadBytes(path);
         ThreeDsLoader loader;
         ModelData model;
-        if (Decode3ds(loader, bytes.data(), bytes.size(), 1, model) != ThreeDsStatus::Ok) continue;
+        if (!Decode3ds(loader, bytes.data(), bytes.size(), 1, model).Ok()) continue;
         ++loaded;
         for (const SubObject& object : model.subObjects)
             ASSERT_TRUE(SameVectors(object.normals, PlainVertexNormals(object.vertices, object.faces, true)));
@@ -131,7 +131,7 @@ TEST(Import3ds, WithoutMaterialsTheIndexStaysZero) {
 }
 
 TEST(Import3ds, DiffuseColourInBytesOrFloatsKeepsTheMaterialWalkInPlace) {
-    Bytes gammaCopy = Chunk(0x0012, {9, 9, 9});
+    Bytes gammaCopy = Chunk(Id::ColourBytesGamma, {9, 9, 9});
     ModelData model = Decode(File(Join({
         MaterialChunk("Bytes", "a.tga", Join({ByteColour(200, 100, 50), gammaCopy})),
         MaterialChunk("Floats", "b.tga", FloatColour(1.0f, 0.5f, 0.0f)),
@@ -160,7 +160,7 @@ TEST(Import3ds, LongNamesAreCutToTheirFieldsAndTheWalkGoesOn) {
 
 TEST(Import3ds, UnknownChunksAreSkippedAtEveryLevel) {
     Bytes odd = Chunk(0x1234, {1, 2, 3, 4, 5});
-    ModelData model = Decode(File(Join({odd, Chunk(0xAFFF, Join({odd, Chunk(0xA000, Name("M"))})),
+    ModelData model = Decode(File(Join({odd, Chunk(Id::Material, Join({odd, Chunk(Id::MaterialName, Name("M"))})),
                                         ObjectChunk("o", Join({odd, TwoFaces()}))})));
     EXPECT_STREQ(model.materials[0].name, "M");
     EXPECT_EQ(model.subObjects[0].numFaces, 2);
@@ -182,16 +182,22 @@ TEST(Import3ds, FileImportReportsOnStandardOutput) {
         std::string message;
     } cases[] = {
         {"version 3", File(ObjectChunk("o", TwoFaces())), true, true, ""},
+        // The version's value stands at 12, after the primary and version
+        // chunk headers.
         {"version 4 loads with a warning", File(ObjectChunk("o", TwoFaces()), 4), true, true,
-         "This 3DS file is over version 3 so it may load incorrectly in \"%\"\n"},
+         "This 3DS file is over version 3 so it may load incorrectly\n  in \"%\" at byte 12: version 4\n"},
         {"first chunk not primary", Chunk(0x4D4C, ObjectChunk("o", TwoFaces())), true, false,
-         "Unable to load PRIMARY chuck from file: %!\n"},
-        {"empty file", {}, true, false, "Unable to load PRIMARY chuck from file: %!\n"},
-        {"damaged after a version warning", Chunk(0x4D4D, Join({Version(5), ChunkClaiming(0x3D3D, 1000, {})})),
+         "Unable to load PRIMARY chuck from file: %!\n"
+         "  in \"%\" at byte 0: the first chunk is not the primary chunk\n"},
+        {"empty file", {}, true, false,
+         "Unable to load PRIMARY chuck from file: %!\n"
+         "  in \"%\" at byte 0: the first chunk is not the primary chunk\n"},
+        {"damaged after a version warning", Chunk(Id::Primary, Join({Version(5), ChunkClaiming(Id::Editor, 1000, {})})),
          true, false,
-         "This 3DS file is over version 3 so it may load incorrectly in \"%\"\n"
-         "Unable to load damaged 3DS file (chunk longer than its parent): %!\n"},
-        {"missing", {}, false, false, "Unable to find the file: %!\n"},
+         "This 3DS file is over version 3 so it may load incorrectly\n  in \"%\" at byte 12: version 5\n"
+         "Unable to load damaged 3DS file (chunk longer than its parent): %!\n"
+         "  in \"%\" at byte 16: a chunk runs past the chunk that holds it\n"},
+        {"missing", {}, false, false, "Unable to find the file: %!\n  in \"%\" at byte 0: the file cannot be read\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -39,7 +39,7 @@ void ExpectVector(Vector3 expected, Vector3 actual) {
 ModelData Decode(const std::vector<uint8_t>& bytes, const char* skin = nullptr) {
     Md2Loader loader;
     ModelData model;
-    EXPECT_EQ(DecodeMd2(loader, bytes.data(), bytes.size(), skin, model), Md2Status::Ok);
+    EXPECT_TRUE(DecodeMd2(loader, bytes.data(), bytes.size(), skin, model).Ok());
     return model;
 }
 
@@ -174,9 +174,12 @@ TEST(ImportMd2, FileImportReportsOnStandardError) {
         std::string message;
     } cases[] = {
         {"valid", 8, 2, true, true, ""},
-        {"version 6", 6, 2, true, false, "Invalid file format (Version not 8): %!\n"},
-        {"frames past the end", 8, 9, true, false, "Invalid file format (data past the end of the file): %!\n"},
-        {"missing", 8, 2, false, false, "Unable to find the file: %!\n"},
+        {"version 6", 6, 2, true, false,
+         "Invalid file format (Version not 8): %!\n  in \"%\" at byte 4: the version is not 8\n"},
+        {"frames past the end", 8, 9, true, false,
+         "Invalid file format (data past the end of the file): %!\n"
+         "  in \"%\" at byte 56: a section runs past the end of the file\n"},
+        {"missing", 8, 2, false, false, "Unable to find the file: %!\n  in \"%\" at byte 0: the file cannot be read\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -187,7 +190,7 @@ TEST(ImportMd2, FileImportReportsOnStandardError) {
         PatchS32(bytes, kMd2NumFrames, c.frames);
         if (c.writeFile) path = WriteTempFile("heron_import.md2", bytes);
         std::string expected = c.message;
-        if (size_t at = expected.find('%'); at != std::string::npos) expected.replace(at, 1, path);
+        for (size_t at; (at = expected.find('%')) != std::string::npos;) expected.replace(at, 1, path);
 
         Md2Loader loader;
         ModelData model;

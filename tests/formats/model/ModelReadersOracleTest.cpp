@@ -169,7 +169,8 @@ TEST(ModelReadersOracle, EmptyFileOfThePackageIsRefused) {
     ModelData model;
     ConsoleCapture console;
     EXPECT_FALSE(Import3ds(loader, model, path, 1));
-    EXPECT_EQ(console.Out(), "Unable to load PRIMARY chuck from file: " + path + "!\n");
+    EXPECT_EQ(console.Out(), "Unable to load PRIMARY chuck from file: " + path + "!\n  in \"" + path +
+                                 "\" at byte 0: the first chunk is not the primary chunk\n");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "ConsoleCapture.h"
+#include "TruncationSweep.h"
 #include "XmlTestFiles.h"
 #include "formats/xml/xmlParser.h"
 
@@ -50,17 +51,16 @@ std::string Replace(std::string text, const std::string& from, const std::string
     return text;
 }
 
-// Decodes `xml`; `output` gets what the decode printed.
-bool DecodeText(const std::string& xml, XmlModel& model, std::string* output = nullptr,
-                const XmlModel::TextureLoader& loader = {}) {
+// Parses and decodes `xml`.
+DecodeResult<XmlModelError> DecodeText(const std::string& xml, XmlModel& model) {
     XmlParseResult result;
     XmlElement root = ParseText(xml.c_str(), "HeronModelFormat", &result);
     EXPECT_EQ(result.error, XmlError::None) << ErrorText(result.error);
-    ConsoleCapture console;
-    bool ok = model.Decode(root, loader);
-    if (output) *output = console.Out();
-    return ok;
+    return model.Decode(root);
 }
+
+// Where an element's name stands in `xml`: its first `<name`.
+size_t ElementOffset(const std::string& xml, const std::string& name) { return xml.find("<" + name) + 1; }
 
 void ExpectVector(Vector3 v, float x, float y, float z) {
     EXPECT_FLOAT_EQ(v.x, x);
@@ -68,14 +68,12 @@ void ExpectVector(Vector3 v, float x, float y, float z) {
     EXPECT_FLOAT_EQ(v.z, z);
 }
 
+// The decode is pure: it prints nothing and loads no texture.
 TEST_F(XmlTest, ModelDecodesTheSample) {
     XmlModel model;
-    std::vector<std::string> loaded;
-    std::string output;
-    ASSERT_TRUE(DecodeText(kSample, model, &output, [&](const std::string& name) {
-        loaded.push_back(name);
-        return 7u;
-    }));
+    ConsoleCapture console;
+    ASSERT_TRUE(DecodeText(kSample, model).Ok());
+    EXPECT_EQ(console.Out() + console.Err(), "");
     EXPECT_EQ(model.name, "box");
     EXPECT_EQ(model.numMaterials, 2u);
     ASSERT_EQ(model.materials.size(), 2u);
@@ -86,11 +84,9 @@ TEST_F(XmlTest, ModelDecodesTheSample) {
     EXPECT_FLOAT_EQ(red.diffuse.b, 0.23f);
     EXPECT_FLOAT_EQ(red.specular.a, 0.34f);
     EXPECT_EQ(red.colorMap, "Data/red.tga");
-    EXPECT_EQ(red.textureHandle, 7u);
-    EXPECT_EQ(loaded, std::vector<std::string>{"Data/red.tga"});
+    EXPECT_EQ(red.textureHandle, kXmlNoTexture);
     EXPECT_EQ(model.materials[1].colorMap, "");
     EXPECT_EQ(model.materials[1].textureHandle, kXmlNoTexture);
-    EXPECT_EQ(output, "\nWARNING: No colormap information found.\nNum of faces: 2");
 
     ASSERT_EQ(model.numSubObjects, 1u);
     const XmlSubObject& quad = model.subObjects[0];
@@ -128,7 +124,7 @@ TEST_F(XmlTest, ModelNamesMatchInAnyLetterCase) {
     std::string shouted = Replace(Replace(Replace(kSample, "numsubobjects", "NumSubObjects"), "<diffuse r=", "<DIFFUSE R="),
                                   "<face a=\"0\" b=\"1\" c=\"2\"", "<Face A=\"0\" B=\"1\" C=\"2\"");
     XmlModel model;
-    ASSERT_TRUE(DecodeText(shouted, model));
+    ASSERT_TRUE(DecodeText(shouted, model).Ok());
     EXPECT_EQ(model.numSubObjects, 1u);
     EXPECT_FLOAT_EQ(model.materials[0].diffuse.r, 0.21f);
     EXPECT_EQ(model.subObjects[0].faces[0].index[2], 2u);
@@ -138,45 +134,56 @@ struct RefusalCase {
     const char* from;
     const char* to;
     const char* message;
+    XmlModelError error;
+    // The element the refusal points at: its first occurrence.
+    const char* element;
 };
 
 const RefusalCase kRefusalCases[] = {
-    {" name=\"box\"", "", "\nModel Name not found in the xml! Not a valid Heron Engine Model file!\n"},
-    {" numsubobjects=\"1\"", "", "\nnumsubobjects tag not found in the xml! Not a valid Heron Engine Model file!\n"},
-    {" nummaterials=\"2\"", "", "\nnummaterials tag not found in the xml! Not a valid Heron Engine Model file!\n"},
-    {" name=\"red\"", "", "\nname tag not found in material tag! Not a valid Heron Engine Model file!\n"},
-    {" opacity=\"0.5\"", "", "\nopacity attribute not found in material tag! Not a valid Heron Engine Model file!\n"},
-    {" r=\"0.11\"", "", "\nr attribute not found in the ambient tag! Not a valid Heron Engine Model file!\n"},
-    {" g=\"0.12\"", "", "\ng attribute not found in the ambient tag! Not a valid Heron Engine Model file!\n"},
-    {" b=\"0.13\"", "", "\nb attribute not found in the ambient tag! Not a valid Heron Engine Model file!\n"},
-    {" a=\"0.14\"", "", "\na attribute not found in the ambient tag! Not a valid Heron Engine Model file!\n"},
-    {" r=\"0.21\"", "", "\nr attribute not found in the diffuse tag! Not a valid Heron Engine Model file!\n"},
-    {" g=\"0.22\"", "", "\ng attribute not found in the diffuse tag! Not a valid Heron Engine Model file!\n"},
-    {" b=\"0.23\"", "", "\ngb attribute not found in the diffuse tag! Not a valid Heron Engine Model file!\n"},
-    {" a=\"0.24\"", "", "\na attribute not found in the diffuse tag! Not a valid Heron Engine Model file!\n"},
-    {" r=\"0.31\"", "", "\nr attribute not found in the specular tag! Not a valid Heron Engine Model file!\n"},
-    {" g=\"0.32\"", "", "\ng attribute not found in the specular tag! Not a valid Heron Engine Model file!\n"},
-    {" b=\"0.33\"", "", "\nb attribute not found in the specular tag! Not a valid Heron Engine Model file!\n"},
-    {" a=\"0.34\"", "", "\na attribute not found in the specular tag! Not a valid Heron Engine Model file!\n"},
-    {" colormap=\"Data/red.tga\"", "", "\ncolormap attribute not found in the texture tag! Not a valid Heron Engine Model file!\n"},
-    // A count beyond the materials present asks for one that is not there.
-    {"nummaterials=\"2\"", "nummaterials=\"3\"", "\nname tag not found in material tag! Not a valid Heron Engine Model file!\n"},
+    {" name=\"box\"", "", "\nModel Name not found in the xml! Not a valid Heron Engine Model file!", XmlModelError::NoModelName, "model"},
+    {" numsubobjects=\"1\"", "", "\nnumsubobjects tag not found in the xml! Not a valid Heron Engine Model file!", XmlModelError::NoSubObjectCount, "model"},
+    {" nummaterials=\"2\"", "", "\nnummaterials tag not found in the xml! Not a valid Heron Engine Model file!", XmlModelError::NoMaterialCount, "model"},
+    {" name=\"red\"", "", "\nname tag not found in material tag! Not a valid Heron Engine Model file!", XmlModelError::NoMaterialName, "material"},
+    {" opacity=\"0.5\"", "", "\nopacity attribute not found in material tag! Not a valid Heron Engine Model file!", XmlModelError::NoOpacity, "material"},
+    {" r=\"0.11\"", "", "\nr attribute not found in the ambient tag! Not a valid Heron Engine Model file!", XmlModelError::NoAmbientR, "ambient"},
+    {" g=\"0.12\"", "", "\ng attribute not found in the ambient tag! Not a valid Heron Engine Model file!", XmlModelError::NoAmbientG, "ambient"},
+    {" b=\"0.13\"", "", "\nb attribute not found in the ambient tag! Not a valid Heron Engine Model file!", XmlModelError::NoAmbientB, "ambient"},
+    {" a=\"0.14\"", "", "\na attribute not found in the ambient tag! Not a valid Heron Engine Model file!", XmlModelError::NoAmbientA, "ambient"},
+    {" r=\"0.21\"", "", "\nr attribute not found in the diffuse tag! Not a valid Heron Engine Model file!", XmlModelError::NoDiffuseR, "diffuse"},
+    {" g=\"0.22\"", "", "\ng attribute not found in the diffuse tag! Not a valid Heron Engine Model file!", XmlModelError::NoDiffuseG, "diffuse"},
+    {" b=\"0.23\"", "", "\ngb attribute not found in the diffuse tag! Not a valid Heron Engine Model file!", XmlModelError::NoDiffuseB, "diffuse"},
+    {" a=\"0.24\"", "", "\na attribute not found in the diffuse tag! Not a valid Heron Engine Model file!", XmlModelError::NoDiffuseA, "diffuse"},
+    {" r=\"0.31\"", "", "\nr attribute not found in the specular tag! Not a valid Heron Engine Model file!", XmlModelError::NoSpecularR, "specular"},
+    {" g=\"0.32\"", "", "\ng attribute not found in the specular tag! Not a valid Heron Engine Model file!", XmlModelError::NoSpecularG, "specular"},
+    {" b=\"0.33\"", "", "\nb attribute not found in the specular tag! Not a valid Heron Engine Model file!", XmlModelError::NoSpecularB, "specular"},
+    {" a=\"0.34\"", "", "\na attribute not found in the specular tag! Not a valid Heron Engine Model file!", XmlModelError::NoSpecularA, "specular"},
+    {" colormap=\"Data/red.tga\"", "", "\ncolormap attribute not found in the texture tag! Not a valid Heron Engine Model file!", XmlModelError::NoColorMap, "texture"},
+    // A count beyond the materials present asks for one that is not there,
+    // missing from the model element.
+    {"nummaterials=\"2\"", "nummaterials=\"3\"", "\nname tag not found in material tag! Not a valid Heron Engine Model file!",
+     XmlModelError::NoMaterialName, "model"},
     // Indices must name a vertex or a material that exists.
-    {"c=\"2\" materialindex", "c=\"4\" materialindex", "\nface index out of range in the xml! Not a valid Heron Engine Model file!\n"},
-    {"materialindex=\"1\"", "materialindex=\"2\"", "\nmaterialindex out of range in the xml! Not a valid Heron Engine Model file!\n"},
+    {"c=\"2\" materialindex", "c=\"4\" materialindex", "\nface index out of range in the xml! Not a valid Heron Engine Model file!",
+     XmlModelError::BadFaceIndex, "face"},
+    {"materialindex=\"1\"", "materialindex=\"2\"", "\nmaterialindex out of range in the xml! Not a valid Heron Engine Model file!",
+     XmlModelError::BadMaterialIndex, "face"},
 };
 
 void PrintTo(const RefusalCase& c, std::ostream* os) { *os << Printable(c.from); }
 
 class XmlModelRefusals : public XmlTest, public testing::WithParamInterface<RefusalCase> {};
 
-TEST_P(XmlModelRefusals, PrintTheMessageAndFail) {
+// Each refusal has its code, stops at the element that lacks what it needs,
+// and its message is the engine's own line, then the file, offset and reason.
+TEST_P(XmlModelRefusals, GiveTheirErrorOffsetAndMessage) {
+    const RefusalCase& c = GetParam();
+    const std::string xml = Replace(kSample, c.from, c.to);
     XmlModel model;
-    std::string output;
-    EXPECT_FALSE(DecodeText(Replace(kSample, GetParam().from, GetParam().to), model, &output));
-    const std::string message = GetParam().message;
-    ASSERT_GE(output.size(), message.size());
-    EXPECT_EQ(output.substr(output.size() - message.size()), message);
+    const DecodeResult<XmlModelError> result = DecodeText(xml, model);
+    EXPECT_EQ(result.error, c.error);
+    EXPECT_EQ(result.offset, ElementOffset(xml, c.element));
+    const std::string where = std::string(c.message) + "\n  in \"m.xml\" at byte " + std::to_string(result.offset) + ": ";
+    EXPECT_EQ(XmlModelMessage(result, "m.xml").rfind(where, 0), 0u) << XmlModelMessage(result, "m.xml");
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, XmlModelRefusals, testing::ValuesIn(kRefusalCases));
@@ -186,7 +193,7 @@ TEST_F(XmlTest, ModelCountsNeverExceedTheElementsPresent) {
                                       "numfaces=\"2\"", "numfaces=\"-1\""),
                               "numsubobjects=\"1\"", "numsubobjects=\"99\"");
     XmlModel model;
-    ASSERT_TRUE(DecodeText(xml, model));
+    ASSERT_TRUE(DecodeText(xml, model).Ok());
     EXPECT_EQ(model.numSubObjects, 1u);
     EXPECT_EQ(model.subObjects[0].numVertices, 4u);
     EXPECT_EQ(model.subObjects[0].vertices.size(), 4u);
@@ -195,44 +202,74 @@ TEST_F(XmlTest, ModelCountsNeverExceedTheElementsPresent) {
 
 TEST_F(XmlTest, ModelTriangleMayMarkItsFourthCornerMinusOne) {
     XmlModel model;
-    ASSERT_TRUE(DecodeText(Replace(kSample, "c=\"2\" materialindex", "c=\"2\" d=\"-1\" materialindex"), model));
+    ASSERT_TRUE(DecodeText(Replace(kSample, "c=\"2\" materialindex", "c=\"2\" d=\"-1\" materialindex"), model).Ok());
     EXPECT_EQ(model.subObjects[0].faces[0].index[3], kXmlNoIndex);
 }
 
 TEST_F(XmlTest, ModelDegenerateFaceKeepsAZeroNormal) {
     XmlModel model;
-    ASSERT_TRUE(DecodeText(Replace(kSample, "a=\"0\" b=\"1\" c=\"2\"", "a=\"1\" b=\"1\" c=\"1\""), model));
+    ASSERT_TRUE(DecodeText(Replace(kSample, "a=\"0\" b=\"1\" c=\"2\"", "a=\"1\" b=\"1\" c=\"1\""), model).Ok());
     ExpectVector(model.subObjects[0].faces[0].normal, 0, 0, 0);
 }
 
 TEST_F(XmlTest, ModelWithoutObjectsHasInvertedBounds) {
     XmlModel model;
-    ASSERT_TRUE(DecodeText(Replace(kSample, "numsubobjects=\"1\"", "numsubobjects=\"0\""), model));
+    ASSERT_TRUE(DecodeText(Replace(kSample, "numsubobjects=\"1\"", "numsubobjects=\"0\""), model).Ok());
     EXPECT_TRUE(model.subObjects.empty());
     ExpectVector(model.boundsMin, 999999, 999999, 999999);
     ExpectVector(model.boundsMax, -999999, -999999, -999999);
 }
 
-TEST_F(XmlTest, ModelLoadsFromAFile) {
+// The load reports what it read in document order (a material without a
+// colour map, the objects' face counts) and loads each colour map.
+TEST_F(XmlTest, ModelLoadsFromAFileWithItsColourMaps) {
     std::string path = WriteTempFile("model.xml", kSample);
     XmlModel model;
+    std::vector<std::string> loaded;
     ConsoleCapture console;
-    ASSERT_TRUE(model.Load(path));
+    ASSERT_TRUE(model.Load(path, [&](const std::string& name) {
+        loaded.push_back(name);
+        return 7u;
+    }));
+    EXPECT_EQ(console.Out(), "\nWARNING: No colormap information found.\nNum of faces: 2");
     EXPECT_EQ(model.fileName, path);
     EXPECT_EQ(model.name, "box");
-    EXPECT_EQ(model.materials[0].textureHandle, kXmlNoTexture);
+    EXPECT_EQ(loaded, std::vector<std::string>{"Data/red.tga"});
+    EXPECT_EQ(model.materials[0].textureHandle, 7u);
+    EXPECT_EQ(model.materials[1].textureHandle, kXmlNoTexture);
 }
 
+// A refused model loads no texture; what was read before the refusal is
+// still reported, then the refusal with the file, offset and reason.
 TEST_F(XmlTest, ModelFileRefusedForItsContentsIsNamed) {
-    std::string path = WriteTempFile("refused.xml", Replace(kSample, "materialindex=\"1\"", "materialindex=\"2\""));
+    const std::string xml = Replace(kSample, "materialindex=\"1\"", "materialindex=\"2\"");
+    std::string path = WriteTempFile("refused.xml", xml);
     XmlModel model;
+    bool textureLoaded = false;
     ConsoleCapture console;
-    EXPECT_FALSE(model.Load(path));
-    const std::string& output = console.Out();
-    const std::string line =
-        "\nmaterialindex out of range in the xml! Not a valid Heron Engine Model file! in \"" + path + "\"\n";
-    ASSERT_GE(output.size(), line.size()) << output;
-    EXPECT_EQ(output.substr(output.size() - line.size()), line);
+    EXPECT_FALSE(model.Load(path, [&](const std::string&) {
+        textureLoaded = true;
+        return 7u;
+    }));
+    EXPECT_FALSE(textureLoaded);
+    EXPECT_EQ(console.Out(), "\nWARNING: No colormap information found.\nNum of faces: 2"
+                             "\nmaterialindex out of range in the xml! Not a valid Heron Engine Model file!\n"
+                             "  in \"" + path + "\" at byte " + std::to_string(ElementOffset(xml, "face")) +
+                             ": a face names a material that is not there\n");
+    EXPECT_TRUE(model.materials.empty());
+    EXPECT_TRUE(model.subObjects.empty());
+}
+
+// A cut document either fails to parse or is refused; the load takes none.
+TEST_F(XmlTest, ModelEveryTruncationIsRefused) {
+    const std::string text = kSample;
+    // The line end after the last end tag may go.
+    ExpectEveryTruncationRefused(std::vector<uint8_t>(text.begin(), text.end()), [](const std::vector<uint8_t>& cut) {
+        XmlParseResult parse;
+        XmlElement root = ParseText(std::string(cut.begin(), cut.end()).c_str(), "HeronModelFormat", &parse);
+        XmlModel model;
+        return parse.error == XmlError::None && model.Decode(root).Ok();
+    }, 1);
 }
 
 TEST_F(XmlTest, ModelFileThatCannotBeReadIsRefusedAndTheProgramGoesOn) {

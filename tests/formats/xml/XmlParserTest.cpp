@@ -306,16 +306,36 @@ TEST_F(XmlTest, OpenFileOrExitReadsLatin1DocumentsAsSingleBytes) {
     EXPECT_STREQ(a.Text(), "caf\xE9 \xE9");
 }
 
+// The engine's message box text under its title, then where and why.
 TEST_F(XmlTest, FormatsTheErrorMessage) {
-    XmlParseResult missing{XmlError::FirstTagNotFound, 0, 0};
-    EXPECT_EQ(FormatParseError("m.xml", "HeronModelFormat", missing),
-              "XML Parsing error inside file 'm.xml'.\nError: First Tag not found\nAt line 0, column 0.\n"
-              "First Tag should be 'HeronModelFormat'.\n");
-    XmlParseResult warning{XmlError::MissingEndTag, 1, 11};
-    EXPECT_EQ(FormatParseError("m.xml", "a", warning),
-              "XML Parsing error inside file 'm.xml'.\nWarning: Unmatched end tag\nAt line 1, column 11.\n");
+    XmlParseResult missing;
+    missing.error = XmlError::FirstTagNotFound;
+    EXPECT_EQ(XmlMessage(missing, "m.xml", "HeronModelFormat"),
+              "XML Parsing error\nXML Parsing error inside file 'm.xml'.\nError: First Tag not found\n"
+              "At line 0, column 0.\nFirst Tag should be 'HeronModelFormat'.\n"
+              "  in \"m.xml\" at byte 0: the element asked for is not there\n");
+    XmlParseResult warning;
+    ParseText("<a><b></a>", "a", &warning);
+    EXPECT_EQ(warning.error, XmlError::MissingEndTag);
+    EXPECT_EQ(warning.offset, 10u);
+    EXPECT_EQ(XmlMessage(warning, "m.xml", "a"),
+              "XML Parsing error\nXML Parsing error inside file 'm.xml'.\nWarning: Unmatched end tag\n"
+              "At line 1, column 11.\n  in \"m.xml\" at byte 10: an element is left open\n");
     EXPECT_STREQ(ErrorText(22), "Unknown");
     EXPECT_STREQ(ErrorText(XmlError::Base64BufferTooSmall), "Error: Base64 decode output buffer is too small");
+}
+
+// Offsets count from the start of the file, a UTF-8 byte-order mark included;
+// an element tells where its name stands.
+TEST_F(XmlTest, OffsetsCountFromTheStartOfTheFile) {
+    XmlParseResult result;
+    ParseFile(WriteTempFile("bom.xml", "\xEF\xBB\xBF<a><b x='1'/></c>").c_str(), "a", &result);
+    EXPECT_EQ(result.error, XmlError::UnmatchedEndTag);
+    EXPECT_EQ(result.offset, 3u + 17u);
+    XmlElement a = ParseFile(WriteTempFile("bom-ok.xml", "\xEF\xBB\xBF<a>\n <b/></a>").c_str(), "a", &result);
+    EXPECT_EQ(a.Offset(), 4u);
+    EXPECT_EQ(a.Child("b").Offset(), 9u);
+    EXPECT_EQ(XmlElement::CreateElement("made").Offset(), 0u);
 }
 
 using XmlDeathTest = XmlTest;
