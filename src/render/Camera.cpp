@@ -8,7 +8,6 @@
 #include <SDL.h>
 
 #include "engine/Registry.h"
-#include "engine/Utils.h"
 #include "platform/EventManager.h"
 #include "platform/GraphicsCore.h"
 #include "render/FrustumFromGl.h"
@@ -99,7 +98,7 @@ void Camera::StrafeCamera(float speed) {
 }
 
 void Camera::CheckForMovement() {
-    const float speed = static_cast<float>(gUtils->GetFrameInterval()) * kMoveSpeed;
+    const float speed = static_cast<float>(frameInterval ? frameInterval() : 0.0) * kMoveSpeed;
     const Uint8* keys = SDL_GetKeyState(nullptr);
     if (keys[SDLK_w]) MoveCamera(speed);
     if (keys[SDLK_s]) MoveCamera(-speed);

@@ -39,6 +39,10 @@ public:
     void StrafeCamera(float speed);
     // W/A/S/D at 200 units per second of the last frame interval.
     void CheckForMovement();
+    // Where the last frame interval (seconds) comes from; the engine points
+    // it at its frame timing. Null: the camera does not move.
+    using FrameInterval = double (*)();
+    void SetFrameInterval(FrameInterval source) { frameInterval = source; }
     // The free-look step of a frame: strafe vector, mouse look, movement.
     void Update();
 
@@ -54,4 +58,5 @@ private:
     Vector3 up{0.0f, 1.0f, 0.0f};
     Vector3 strafe{0.0f, 0.0f, 0.0f};
     Frustum* frustum;
+    FrameInterval frameInterval = nullptr;
 };

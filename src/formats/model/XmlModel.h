@@ -94,3 +94,13 @@ struct XmlModel {
     // fileName is replaced. Without a loader colour maps keep kXmlNoTexture.
     bool Decode(const XmlElement& root, const TextureLoader& loadTexture = {});
 };
+
+// The first sub-object (the one that casts the model's shadow) as plain
+// triangles: its corners' positions, and three corner indices per triangle,
+// each quad split into its corners (0, 1, 2) and (2, 3, 0). Empty for a
+// model without sub-objects.
+struct XmlTriangles {
+    std::vector<Vector3> positions;
+    std::vector<uint32_t> corners;
+};
+XmlTriangles FirstSubObjectTriangles(const XmlModel& model);
