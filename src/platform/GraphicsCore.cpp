@@ -12,9 +12,7 @@
 
 GraphicsCore::GraphicsCore() = default;
 
-GraphicsCore::~GraphicsCore() {
-    delete[] extensions;
-}
+GraphicsCore::~GraphicsCore() = default;
 
 void GraphicsCore::Init(uint32_t windowWidth, uint32_t windowHeight, uint32_t colorBits,
                         bool fullscreen, bool orthoOnly) {
@@ -165,10 +163,9 @@ void GraphicsCore::ShowSystemCursor(bool show) {
 void GraphicsCore::QueryExtensions() {
     glEnable(GL_SCISSOR_TEST);
     const char* text = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-    delete[] extensions;
     size_t length = text ? std::strlen(text) : 0;
-    extensions = new char[length + 1];
-    if (text) std::memcpy(extensions, text, length);
+    extensions = std::make_unique<char[]>(length + 1);
+    if (text) std::memcpy(extensions.get(), text, length);
     extensions[length] = '\0';
     glDisable(GL_SCISSOR_TEST);
 }

@@ -57,7 +57,7 @@ public:
     GLuint GetShadowMapTexture() const { return shadowMapTexture; }
     uint32_t GetWidth() const { return width; }
     uint32_t GetHeight() const { return height; }
-    const char* GetExtensions() const { return extensions; }
+    const char* GetExtensions() const { return extensions.get(); }
 
     uint32_t videoFlags = 0;
     uint32_t width = 1024;
@@ -74,7 +74,7 @@ public:
     CursorImage* currentCursor = nullptr;
     bool hasDragCursor = false;
     std::string caption = "Heron Engine";
-    char* extensions = nullptr;
+    std::unique_ptr<char[]> extensions;
     uint8_t wireframe = 0;
     bool perspectiveMode = false;
     bool stencilShadows = false;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <memory>
 
 #include <GL/glew.h>
 #include <GL/glu.h>
@@ -31,11 +32,9 @@ Vector3 SideAxis(Vector3 view, Vector3 up) {
 }
 }  // namespace
 
-Camera::Camera() : frustum(new Frustum) {}
+Camera::Camera() : frustum(std::make_unique<Frustum>()) {}
 
-Camera::~Camera() {
-    delete frustum;
-}
+Camera::~Camera() = default;
 
 void Camera::PositionCamera(float posX, float posY, float posZ, float viewX, float viewY,
                             float viewZ, float upX, float upY, float upZ) {

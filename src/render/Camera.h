@@ -1,4 +1,6 @@
 #pragma once
+#include <memory>
+
 #include "scene/math/Vector3.h"
 
 class Frustum;
@@ -49,7 +51,7 @@ public:
     // Applies the view to the current matrix and refreshes the frustum from
     // the projection and modelview matrices that result.
     void Look();
-    const Frustum* GetFrustum() const { return frustum; }
+    const Frustum* GetFrustum() const { return frustum.get(); }
 
 private:
     Vector3 direction{0.0f, 0.0f, 0.0f};
@@ -57,6 +59,6 @@ private:
     Vector3 viewPoint{1.0f, 5.0f, 1.0f};
     Vector3 up{0.0f, 1.0f, 0.0f};
     Vector3 strafe{0.0f, 0.0f, 0.0f};
-    Frustum* frustum;
+    std::unique_ptr<Frustum> frustum;
     FrameInterval frameInterval = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "render/ShaderManager.h"
 
 #include <cstdio>
+#include <memory>
 
 #include "render/ShaderProgram.h"
 
@@ -31,17 +32,15 @@ const BuiltIn kBuiltIns[] = {
 };
 }  // namespace
 
-ShaderManager::~ShaderManager() {
-    for (ShaderProgram* program : programs) delete program;
-}
+ShaderManager::~ShaderManager() = default;
 
 void ShaderManager::LoadBuiltIns() {
     std::printf("\n-------------========= Loading built in shaders ==========------------\n\n");
     for (const BuiltIn& builtIn : kBuiltIns) {
         std::printf("%s\n", builtIn.message);
-        ShaderProgram* program = new ShaderProgram;
+        auto program = std::make_unique<ShaderProgram>();
         program->Load(builtIn.fragmentFile, builtIn.vertexFile);
-        Add(program);
+        Add(program.release());
     }
     std::printf("\n");
 }
