@@ -34,7 +34,7 @@ int RunApplication(int argc, char** argv, CApp* (*create)(const DemoOptions& opt
     DemoOptions options;
     std::string error;
     if (!DemoOptions::Parse(argc, argv, options, error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
+        Console::Print(ConsoleLevel::Error, ConsoleStream::Err, "%s\n", error.c_str());
         return 2;
     }
     return RunApplication([&] { return create(options); });

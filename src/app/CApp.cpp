@@ -2,8 +2,6 @@
 
 #include "engine/Engine.h"
 
-CApp::CApp() : engine(new Engine) {}
+CApp::CApp() : engine(std::make_unique<Engine>()) {}
 
-CApp::~CApp() {
-    delete engine;
-}
+CApp::~CApp() = default;

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 
 class Engine;
@@ -24,5 +25,5 @@ protected:
     int windowHeight = 768;
     int bitsPerPixel = 16;
     std::string caption = "Engine Demo";
-    Engine* engine;
+    std::unique_ptr<Engine> engine;
 };

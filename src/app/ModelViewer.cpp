@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <cmath>
 #include <filesystem>
 
@@ -81,7 +82,9 @@ void ModelViewer::LoadModel() {
     if (kind == ModelFileKind::Unknown)
         throw "HeronView: " + file + " is no MD2, 3DS or XML model, by its name or by its content";
 
-    model = new GameObject3D;
+    // Owned here until the scene takes it.
+    auto loading = std::make_unique<GameObject3D>();
+    model = loading.get();
     std::string skinNote;
     const auto started = std::chrono::steady_clock::now();
     bool loaded = false;
@@ -97,20 +100,18 @@ void ModelViewer::LoadModel() {
     }
     const double loadMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
     if (!loaded) {
-        delete model;
         model = nullptr;
         throw "HeronView: the " + std::string(ModelFileKindName(kind)) + " reader refused " + file;
     }
     summary = ModelSummary(*model, file, kind, loadMs);
     if (summary.Faces() == 0) {
-        delete model;
         model = nullptr;
         throw "HeronView: " + file + " holds no faces to show";
     }
     if (!skinNote.empty()) summary.AddNote(skinNote);
     model->SetCastsShadow(true);
     model->SetAnimationSpeed(kKeyFramesPerSecond);
-    gGameObjectManager->Add(model);
+    gGameObjectManager->Add(loading.release());
 }
 
 std::string ModelViewer::ChooseSkin() {

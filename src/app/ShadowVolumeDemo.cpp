@@ -21,10 +21,9 @@
 
 ShadowVolumeDemo::ShadowVolumeDemo(const DemoOptions& demoOptions) : options(demoOptions) {}
 
-ShadowVolumeDemo::~ShadowVolumeDemo() {
-    delete logo;
-    logo = nullptr;
-}
+// The logo goes first, while the engine (part of the base) and its texture
+// manager still stand.
+ShadowVolumeDemo::~ShadowVolumeDemo() = default;
 
 void ShadowVolumeDemo::Init() {
     engine->Start(1024, 768, 24, !options.windowed, false);
@@ -36,7 +35,7 @@ void ShadowVolumeDemo::Init() {
     gGraphicsCore->SetStencilShadows(!options.noShadows);
     gGameObjectManager->SetShowShadowVolumes(false);
     gGameObjectManager->SetShowBoundingBoxes(false);
-    logo = new Texture(std::string("Data/Logo/e3dlogo.png"));
+    logo = std::make_unique<Texture>(std::string("Data/Logo/e3dlogo.png"));
     logo->x = 1022.0f - logo->GetWidth();
     logo->y = 766.0f - logo->GetHeight();
     light = new Light;

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include "app/CApp.h"
 #include "app/DemoOptions.h"
 
@@ -31,7 +32,7 @@ private:
 
     DemoOptions options;
     // Drawn 2 pixels from the lower right corner.
-    Texture* logo = nullptr;
+    std::unique_ptr<Texture> logo;
     // Owned by the GameObjectManager once added.
     GameObject3D* bouncingObject = nullptr;
     GameObject3D* standingObject = nullptr;

@@ -14,10 +14,16 @@ int32_t ClampVolume(int32_t volume) {
     return std::clamp(volume, 0, static_cast<int32_t>(MIX_MAX_VOLUME));
 }
 
+// Takes the first entry holding item out of the list, destroying it; an
+// item the list does not hold is destroyed on its own.
 template <typename T>
-void RemoveFirst(std::vector<T*>& list, T* item) {
-    auto it = std::find(list.begin(), list.end(), item);
-    if (it != list.end()) list.erase(it);
+void RemoveFirst(std::vector<std::unique_ptr<T>>& list, T* item) {
+    auto it = std::find_if(list.begin(), list.end(),
+                           [item](const std::unique_ptr<T>& held) { return held.get() == item; });
+    if (it != list.end())
+        list.erase(it);
+    else
+        delete item;
 }
 }  // namespace
 
@@ -34,32 +40,26 @@ SoundManager::SoundManager() {
 }
 
 SoundManager::~SoundManager() {
-    for (SoundEffect* effect : effects) delete effect;
     effects.clear();
     StopMusic();
-    for (Music* music : musics) delete music;
     musics.clear();
     if (audioOpen) Mix_CloseAudio();
 }
 
 void SoundManager::AddEffect(SoundEffect* effect) {
-    effects.push_back(effect);
+    effects.emplace_back(effect);
 }
 
 void SoundManager::AddMusic(Music* music) {
-    musics.push_back(music);
+    musics.emplace_back(music);
 }
 
 void SoundManager::RemoveEffect(SoundEffect* effect) {
-    if (!effect) return;
-    RemoveFirst(effects, effect);
-    delete effect;
+    if (effect) RemoveFirst(effects, effect);
 }
 
 void SoundManager::RemoveMusic(Music* music) {
-    if (!music) return;
-    RemoveFirst(musics, music);
-    delete music;
+    if (music) RemoveFirst(musics, music);
 }
 
 void SoundManager::PlayEffect(uint32_t index, int32_t loops) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class SoundEffect;
@@ -32,8 +33,8 @@ public:
     size_t MusicCount() const { return musics.size(); }
 
 private:
-    std::vector<SoundEffect*> effects;
-    std::vector<Music*> musics;
+    std::vector<std::unique_ptr<SoundEffect>> effects;
+    std::vector<std::unique_ptr<Music>> musics;
     int32_t effectsVolume = 128;
     int32_t musicVolume = 128;
     bool audioOpen = false;

@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include <memory>
 #include <new>
 #include <string>
 
@@ -18,8 +19,10 @@
 #include "render/CameraManager.h"
 #include "render/Font.h"
 #include "render/FontManager.h"
+#include "render/Light.h"
 #include "render/LightManager.h"
 #include "render/ShaderManager.h"
+#include "render/Texture.h"
 #include "render/TextureManager.h"
 #include "scene/gl/GameObjectManager.h"
 
@@ -52,6 +55,22 @@ template <typename T>
 void Destroy(T*& manager) {
     delete manager;
     manager = nullptr;
+}
+
+// The lower layers report upward through hooks that only the engine, which
+// knows every manager, points where they belong.
+void WireHooks() {
+    Light::SetMoveHook([] {
+        if (gGameObjectManager) gGameObjectManager->SetLightMoved(true);
+    });
+    if (gCamera) gCamera->SetFrameInterval([] { return gUtils ? gUtils->GetFrameInterval() : 0.0; });
+    // Mouse pointers are textures drawn at scale 1, unturned, in white.
+    if (gGraphicsCore)
+        gGraphicsCore->SetCursorLoader([](const std::string& file) {
+            auto texture = std::make_shared<Texture>(file, 1.0f);
+            return std::make_unique<CursorImage>(
+                [texture](float x, float y) { texture->Draw(x, y, 1.0f, 0.0f, 1.0f, 1.0f, 1.0f, 1.0f); });
+        });
 }
 }  // namespace
 
@@ -113,10 +132,12 @@ Engine::Engine() {
     Console::Info("Initialize the 3D Game Object Manager...");
     gGameObjectManager = new (std::nothrow) GameObjectManager;
     Report(gGameObjectManager, "Warnig: Unable to initialize the 3D Game Object Manager!", true);
+    WireHooks();
     Console::Flush();
 }
 
 Engine::~Engine() {
+    Light::SetMoveHook(nullptr);
     Destroy(gGraphicsCore);
     Destroy(gFontManager);
     Destroy(gUtils);

@@ -7,7 +7,6 @@
 #include <SDL.h>
 
 #include "engine/Registry.h"
-#include "formats/image/TextureReaderChoice.h"
 #include "platform/GraphicsCore.h"
 #include "render/ImageTextures.h"
 
@@ -30,19 +29,7 @@ void Utils::UpdateFps() {
 }
 
 uint32_t Utils::LoadTexture(const char* path) {
-    switch (ChooseTextureReader(path)) {
-    case TextureReader::Bmp:
-        return LoadBmpTexture(path);
-    case TextureReader::Pcx:
-        return LoadPcxTexture(path);
-    case TextureReader::Dds:
-        return LoadDdsTexture(path);
-    case TextureReader::Jpeg:
-        return LoadJpegTexture(path, 1);
-    case TextureReader::SdlImage:
-        break;
-    }
-    return LoadSdlImageTexture(path);
+    return LoadTextureFile(path);
 }
 
 uint32_t Utils::LoadSdlBmpTexture(const char* path) {

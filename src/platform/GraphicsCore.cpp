@@ -9,15 +9,10 @@
 #include "engine/Registry.h"
 #include "formats/io/Console.h"
 #include "platform/EventManager.h"
-#include "render/Texture.h"
 
 GraphicsCore::GraphicsCore() = default;
 
-GraphicsCore::~GraphicsCore() {
-    delete cursorImage;
-    delete dragCursorImage;
-    delete[] extensions;
-}
+GraphicsCore::~GraphicsCore() = default;
 
 void GraphicsCore::Init(uint32_t windowWidth, uint32_t windowHeight, uint32_t colorBits,
                         bool fullscreen, bool orthoOnly) {
@@ -168,10 +163,9 @@ void GraphicsCore::ShowSystemCursor(bool show) {
 void GraphicsCore::QueryExtensions() {
     glEnable(GL_SCISSOR_TEST);
     const char* text = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-    delete[] extensions;
     size_t length = text ? std::strlen(text) : 0;
-    extensions = new char[length + 1];
-    if (text) std::memcpy(extensions, text, length);
+    extensions = std::make_unique<char[]>(length + 1);
+    if (text) std::memcpy(extensions.get(), text, length);
     extensions[length] = '\0';
     glDisable(GL_SCISSOR_TEST);
 }
@@ -193,36 +187,36 @@ void GraphicsCore::SetCaption(const std::string& text) {
     SDL_WM_SetCaption(caption.c_str(), "");
 }
 
+std::unique_ptr<CursorImage> GraphicsCore::LoadCursorImage(const std::string& file) const {
+    return cursorLoader ? cursorLoader(file) : nullptr;
+}
+
 void GraphicsCore::SetCursor(const std::string& file) {
-    delete cursorImage;
-    cursorImage = new Texture(file, 1.0f);
+    cursorImage = LoadCursorImage(file);
     customCursor = true;
-    currentCursor = cursorImage;
+    currentCursor = cursorImage.get();
     SDL_ShowCursor(0);
 }
 
 void GraphicsCore::SetDragCursor(const std::string& file) {
-    delete dragCursorImage;
-    dragCursorImage = new Texture(file, 1.0f);
+    dragCursorImage = LoadCursorImage(file);
     hasDragCursor = true;
 }
 
 void GraphicsCore::SetCursors(const std::string& normalFile, const std::string& dragFile) {
-    delete cursorImage;
-    cursorImage = new Texture(normalFile, 1.0f);
+    cursorImage = LoadCursorImage(normalFile);
     customCursor = true;
     SDL_ShowCursor(0);
     SetDragCursor(dragFile);
-    currentCursor = cursorImage;
+    currentCursor = cursorImage.get();
 }
 
 void GraphicsCore::SelectCursor(bool drag) {
-    currentCursor = drag ? dragCursorImage : cursorImage;
+    currentCursor = drag ? dragCursorImage.get() : cursorImage.get();
 }
 
 void GraphicsCore::DrawCursor() {
-    Texture* image = hasDragCursor ? currentCursor : cursorImage;
+    const CursorImage* image = hasDragCursor ? currentCursor : cursorImage.get();
     if (!image || !gEventManager) return;
-    image->Draw(static_cast<float>(gEventManager->GetMouseX()),
-                static_cast<float>(gEventManager->GetMouseY()), 1.0f, 0.0f, 1.0f, 1.0f, 1.0f, 1.0f);
+    image->Draw(static_cast<float>(gEventManager->GetMouseX()), static_cast<float>(gEventManager->GetMouseY()));
 }

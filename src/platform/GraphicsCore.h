@@ -1,10 +1,12 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include <GL/glew.h>
 
-class Texture;
+#include "platform/CursorImage.h"
+
 
 // Owns the SDL video surface and the OpenGL context of the one program
 // window, the engine's default GL state and the switch between the 3D scene
@@ -26,7 +28,9 @@ public:
     void ShowSystemCursor(bool show);
     void QueryExtensions();
 
-    // The engine draws the mouse pointer itself from these images.
+    // The engine draws the mouse pointer itself from these images, made by
+    // the loader the engine sets (without one no image is made).
+    void SetCursorLoader(CursorLoader loader) { cursorLoader = loader; }
     void SetCursor(const std::string& file);
     void SetDragCursor(const std::string& file);
     void SetCursors(const std::string& normalFile, const std::string& dragFile);
@@ -53,7 +57,7 @@ public:
     GLuint GetShadowMapTexture() const { return shadowMapTexture; }
     uint32_t GetWidth() const { return width; }
     uint32_t GetHeight() const { return height; }
-    const char* GetExtensions() const { return extensions; }
+    const char* GetExtensions() const { return extensions.get(); }
 
     uint32_t videoFlags = 0;
     uint32_t width = 1024;
@@ -64,13 +68,13 @@ public:
     bool twoSidedStencil = false;
     bool depthClamp = false;
     bool anisotropicFiltering = false;
-    Texture* cursorImage = nullptr;
+    std::unique_ptr<CursorImage> cursorImage;
     bool customCursor = false;
-    Texture* dragCursorImage = nullptr;
-    Texture* currentCursor = nullptr;
+    std::unique_ptr<CursorImage> dragCursorImage;
+    CursorImage* currentCursor = nullptr;
     bool hasDragCursor = false;
     std::string caption = "Heron Engine";
-    char* extensions = nullptr;
+    std::unique_ptr<char[]> extensions;
     uint8_t wireframe = 0;
     bool perspectiveMode = false;
     bool stencilShadows = false;
@@ -84,4 +88,6 @@ private:
     // A 2D-only window stays in the 2D state; entering it again must not
     // push the matrix stacks a second time.
     bool in2D = false;
+    std::unique_ptr<CursorImage> LoadCursorImage(const std::string& file) const;
+    CursorLoader cursorLoader = nullptr;
 };

@@ -2,13 +2,13 @@
 
 #include <cmath>
 #include <cstdint>
+#include <memory>
 
 #include <GL/glew.h>
 #include <GL/glu.h>
 #include <SDL.h>
 
 #include "engine/Registry.h"
-#include "engine/Utils.h"
 #include "platform/EventManager.h"
 #include "platform/GraphicsCore.h"
 #include "render/FrustumFromGl.h"
@@ -32,11 +32,9 @@ Vector3 SideAxis(Vector3 view, Vector3 up) {
 }
 }  // namespace
 
-Camera::Camera() : frustum(new Frustum) {}
+Camera::Camera() : frustum(std::make_unique<Frustum>()) {}
 
-Camera::~Camera() {
-    delete frustum;
-}
+Camera::~Camera() = default;
 
 void Camera::PositionCamera(float posX, float posY, float posZ, float viewX, float viewY,
                             float viewZ, float upX, float upY, float upZ) {
@@ -99,7 +97,7 @@ void Camera::StrafeCamera(float speed) {
 }
 
 void Camera::CheckForMovement() {
-    const float speed = static_cast<float>(gUtils->GetFrameInterval()) * kMoveSpeed;
+    const float speed = static_cast<float>(frameInterval ? frameInterval() : 0.0) * kMoveSpeed;
     const Uint8* keys = SDL_GetKeyState(nullptr);
     if (keys[SDLK_w]) MoveCamera(speed);
     if (keys[SDLK_s]) MoveCamera(-speed);

@@ -1,4 +1,6 @@
 #pragma once
+#include <memory>
+
 #include "scene/math/Vector3.h"
 
 class Frustum;
@@ -39,13 +41,17 @@ public:
     void StrafeCamera(float speed);
     // W/A/S/D at 200 units per second of the last frame interval.
     void CheckForMovement();
+    // Where the last frame interval (seconds) comes from; the engine points
+    // it at its frame timing. Null: the camera does not move.
+    using FrameInterval = double (*)();
+    void SetFrameInterval(FrameInterval source) { frameInterval = source; }
     // The free-look step of a frame: strafe vector, mouse look, movement.
     void Update();
 
     // Applies the view to the current matrix and refreshes the frustum from
     // the projection and modelview matrices that result.
     void Look();
-    const Frustum* GetFrustum() const { return frustum; }
+    const Frustum* GetFrustum() const { return frustum.get(); }
 
 private:
     Vector3 direction{0.0f, 0.0f, 0.0f};
@@ -53,5 +59,6 @@ private:
     Vector3 viewPoint{1.0f, 5.0f, 1.0f};
     Vector3 up{0.0f, 1.0f, 0.0f};
     Vector3 strafe{0.0f, 0.0f, 0.0f};
-    Frustum* frustum;
+    std::unique_ptr<Frustum> frustum;
+    FrameInterval frameInterval = nullptr;
 };

@@ -4,12 +4,10 @@
 
 #include "render/Camera2D.h"
 
-CameraManager::~CameraManager() {
-    for (Camera2D* camera : cameras) delete camera;
-}
+CameraManager::~CameraManager() = default;
 
 uint32_t CameraManager::Add(Camera2D* camera) {
-    cameras.push_back(camera);
+    cameras.emplace_back(camera);
     current = count;
     return ++count;
 }

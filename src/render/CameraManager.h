@@ -1,8 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <vector>
 
-class Camera2D;
+#include "render/Camera2D.h"
 
 // The 2D cameras, one of which is current and scrolls the overlay each frame.
 class CameraManager {
@@ -30,9 +31,9 @@ public:
     uint32_t GetCurrent() const { return current; }
 
 private:
-    Camera2D* Current() const { return count > 0 ? cameras[current] : nullptr; }
+    Camera2D* Current() const { return count > 0 ? cameras[current].get() : nullptr; }
 
-    std::vector<Camera2D*> cameras;
+    std::vector<std::unique_ptr<Camera2D>> cameras;
     uint32_t count = 0;
     uint32_t current = 0;
 };

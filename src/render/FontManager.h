@@ -1,9 +1,10 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
-class Font;
+#include "render/Font.h"
 
 // The loaded bitmap fonts, numbered from 1 in load order. It owns them and
 // deletes them (their display lists, sheet texture and pixels) when destroyed.
@@ -20,6 +21,6 @@ public:
     uint32_t GetFontCount() const { return fontCount; }
 
 private:
-    std::vector<Font*> fonts;
+    std::vector<std::unique_ptr<Font>> fonts;
     uint32_t fontCount = 0;
 };

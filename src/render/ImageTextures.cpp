@@ -15,6 +15,7 @@
 #include "formats/io/FileData.h"
 #include "formats/jpeg/JpegDecoder.h"
 #include "formats/image/PcxReader.h"
+#include "formats/image/TextureReaderChoice.h"
 #include "platform/GraphicsCore.h"
 #include "render/SurfacePixels.h"
 
@@ -139,6 +140,22 @@ GLuint LoadSdlImageTexture(const char* path) {
     bool ok = packed.Pack(surface);
     SDL_FreeSurface(surface);
     return ok ? UploadSurfaceMipmaps(packed) : 0;
+}
+
+GLuint LoadTextureFile(const char* path) {
+    switch (ChooseTextureReader(path)) {
+    case TextureReader::Bmp:
+        return LoadBmpTexture(path);
+    case TextureReader::Pcx:
+        return LoadPcxTexture(path);
+    case TextureReader::Dds:
+        return LoadDdsTexture(path);
+    case TextureReader::Jpeg:
+        return LoadJpegTexture(path, 1);
+    case TextureReader::SdlImage:
+        break;
+    }
+    return LoadSdlImageTexture(path);
 }
 
 GLuint LoadSdlBmpTexture(const char* path) {

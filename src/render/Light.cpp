@@ -5,8 +5,6 @@
 #include <GL/glew.h>
 #include <GL/glu.h>
 
-#include "engine/Registry.h"
-#include "scene/gl/GameObjectManager.h"
 
 Light::Light() {
     ComputeMatrices();
@@ -43,13 +41,15 @@ void Light::Disable() {
     glDisable(GL_LIGHT0);
 }
 
+Light::MoveHook Light::moveHook = nullptr;
+
 void Light::SetPosition(float x, float y, float z, float w) {
     position[0] = x;
     position[1] = y;
     position[2] = z;
     position[3] = w;
     glLightfv(GL_LIGHT0, GL_POSITION, position);
-    if (gGameObjectManager) gGameObjectManager->SetLightMoved(true);
+    if (moveHook) moveHook();
     ComputeMatrices();
 }
 

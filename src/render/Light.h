@@ -26,8 +26,13 @@ public:
     const float* GetAmbient() const { return ambient; }
     const float* GetSpecular() const { return specular; }
     // Moves GL_LIGHT0 (through the current modelview matrix, as GL does with
-    // every light position) and marks every shadow volume for rebuilding.
+    // every light position) and tells the hook that a light has moved.
     void SetPosition(float x, float y, float z, float w);
+
+    // Called whenever any light moves; the engine points it at the scene,
+    // which then rebuilds every shadow. Null: nobody is told.
+    using MoveHook = void (*)();
+    static void SetMoveHook(MoveHook hook) { moveHook = hook; }
 
     // A fixed 45 degree, aspect 1, depth 1 to 500 projection.
     Matrix4 GetProjectionMatrix() const { return projectionMatrix; }
@@ -44,4 +49,5 @@ private:
     Matrix4 projectionMatrix;
     Matrix4 viewMatrix;
     bool enabled = false;
+    static MoveHook moveHook;
 };

@@ -2,15 +2,10 @@
 
 #include "render/Light.h"
 
-LightManager::~LightManager() {
-    for (Light*& light : lights) {
-        delete light;
-        light = nullptr;
-    }
-}
+LightManager::~LightManager() = default;
 
 void LightManager::Add(Light* light) {
-    lights.push_back(light);
+    lights.emplace_back(light);
     ++count;
 }
 
@@ -18,7 +13,7 @@ Light* LightManager::GetLight(uint32_t n) const {
     // Numbers count from 1, so 0 names no light rather than the slot before
     // the first.
     if (n == 0 || n > count) return nullptr;
-    return lights[n - 1];
+    return lights[n - 1].get();
 }
 
 void LightManager::EnableLight(uint32_t n) {

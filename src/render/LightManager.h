@@ -1,11 +1,11 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <vector>
 
+#include "render/Light.h"
 #include "scene/math/Matrix4.h"
 #include "scene/math/Vector3.h"
-
-class Light;
 
 // Owns the scene's lights and addresses them by number, counting from 1;
 // light 1 is the one the shadows are cast from. A number that names no light
@@ -32,6 +32,6 @@ public:
     uint32_t GetCount() const { return count; }
 
 private:
-    std::vector<Light*> lights;
+    std::vector<std::unique_ptr<Light>> lights;
     uint32_t count = 0;
 };

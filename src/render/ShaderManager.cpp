@@ -1,5 +1,7 @@
 #include "render/ShaderManager.h"
 
+#include <memory>
+
 #include "formats/io/Console.h"
 #include "render/ShaderProgram.h"
 
@@ -30,17 +32,15 @@ const BuiltIn kBuiltIns[] = {
 };
 }  // namespace
 
-ShaderManager::~ShaderManager() {
-    for (ShaderProgram* program : programs) delete program;
-}
+ShaderManager::~ShaderManager() = default;
 
 void ShaderManager::LoadBuiltIns() {
     Console::Info("\n-------------========= Loading built in shaders ==========------------\n\n");
     for (const BuiltIn& builtIn : kBuiltIns) {
         Console::Info("%s\n", builtIn.message);
-        ShaderProgram* program = new ShaderProgram;
+        auto program = std::make_unique<ShaderProgram>();
         program->Load(builtIn.fragmentFile, builtIn.vertexFile);
-        Add(program);
+        Add(program.release());
     }
     Console::Info("\n");
 }

@@ -1,8 +1,10 @@
 #pragma once
 #include <cstddef>
+#include <memory>
 #include <vector>
 
-class ShaderProgram;
+#include "render/ShaderProgram.h"
+
 
 // The engine's GLSL programs, reached by their index in load order: textures
 // and text draw with program 0, the model kinds use programs 3 and 9.
@@ -15,11 +17,12 @@ public:
 
     // Builds the ten built-in programs from the files under "shaders/".
     void LoadBuiltIns();
-    void Add(ShaderProgram* program) { programs.push_back(program); }
+    // Takes ownership.
+    void Add(ShaderProgram* program) { programs.emplace_back(program); }
     // The index must be below ProgramCount().
-    ShaderProgram* GetProgram(size_t index) const { return programs[index]; }
+    ShaderProgram* GetProgram(size_t index) const { return programs[index].get(); }
     size_t ProgramCount() const { return programs.size(); }
 
 private:
-    std::vector<ShaderProgram*> programs;
+    std::vector<std::unique_ptr<ShaderProgram>> programs;
 };

@@ -49,10 +49,7 @@ bool Compiled(GLhandleARB shader, const char* kind, const char* path) {
 }
 }  // namespace
 
-ShaderProgram::~ShaderProgram() {
-    delete[] fragmentSource;
-    delete[] vertexSource;
-}
+ShaderProgram::~ShaderProgram() = default;
 
 void ShaderProgram::Load(const char* fragmentPath, const char* vertexPath) {
     GLhandleARB vertexShader = glCreateShaderObjectARB(GL_VERTEX_SHADER_ARB);
@@ -74,8 +71,8 @@ void ShaderProgram::Load(const char* fragmentPath, const char* vertexPath) {
     // would draw with it falls back to the fixed pipeline.
     if (failed) return;
 
-    const GLcharARB* vertexText = vertexSource;
-    const GLcharARB* fragmentText = fragmentSource;
+    const GLcharARB* vertexText = vertexSource.get();
+    const GLcharARB* fragmentText = fragmentSource.get();
     glShaderSourceARB(vertexShader, 1, &vertexText, nullptr);
     glShaderSourceARB(fragmentShader, 1, &fragmentText, nullptr);
     glCompileShaderARB(vertexShader);
@@ -103,17 +100,17 @@ void ShaderProgram::Load(const char* fragmentPath, const char* vertexPath) {
     handle = program;
 }
 
-char* ShaderProgram::ReadTextFile(const char* path) {
+std::unique_ptr<char[]> ShaderProgram::ReadTextFile(const char* path) {
     if (!path) return nullptr;
     FILE* file = std::fopen(path, "rt");
     if (!file) return nullptr;
-    char* text = nullptr;
+    std::unique_ptr<char[]> text;
     if (std::fseek(file, 0, SEEK_END) == 0) {
         long size = std::ftell(file);
         std::rewind(file);
         if (size > 0) {
-            text = new char[static_cast<size_t>(size) + 1];
-            size_t got = std::fread(text, 1, static_cast<size_t>(size), file);
+            text = std::make_unique<char[]>(static_cast<size_t>(size) + 1);
+            size_t got = std::fread(text.get(), 1, static_cast<size_t>(size), file);
             size_t kept = 0;
             for (size_t i = 0; i < got; ++i)
                 if (text[i] != '\r' || i + 1 >= got || text[i + 1] != '\n') text[kept++] = text[i];

@@ -1,4 +1,6 @@
 #pragma once
+#include <memory>
+
 #include <GL/glew.h>
 
 // One linked GLSL program; both shader texts stay with it after linking.
@@ -16,17 +18,17 @@ public:
     void Load(const char* fragmentPath, const char* vertexPath);
     // The whole file as a new terminated buffer with Windows line ends made
     // plain, or null for a missing or empty file.
-    static char* ReadTextFile(const char* path);
+    static std::unique_ptr<char[]> ReadTextFile(const char* path);
     void Use() const { glUseProgramObjectARB(handle); }
     static void Unuse() { glUseProgramObjectARB(0); }
     GLhandleARB GetHandle() const { return handle; }
     // The program must be in use.
     void SetUniform1i(const char* name, GLint value) const;
-    const char* GetVertexSource() const { return vertexSource; }
-    const char* GetFragmentSource() const { return fragmentSource; }
+    const char* GetVertexSource() const { return vertexSource.get(); }
+    const char* GetFragmentSource() const { return fragmentSource.get(); }
 
 private:
-    char* fragmentSource = nullptr;
-    char* vertexSource = nullptr;
+    std::unique_ptr<char[]> fragmentSource;
+    std::unique_ptr<char[]> vertexSource;
     GLhandleARB handle = 0;
 };

@@ -122,7 +122,7 @@ TEST_F(WindowTest, DraggingTheTitleBarMovesTheWindowByTheMouseMotion) {
 
     MoveMouse(150, 105);
     Frame(windows);
-    EXPECT_EQ(gGraphicsCore->currentCursor, gGraphicsCore->dragCursorImage);
+    EXPECT_EQ(gGraphicsCore->currentCursor, gGraphicsCore->dragCursorImage.get());
     EXPECT_STREQ(gFontManager->GetFont(1)->GetText(), "Drag me: 100%");
     PushLeftButton(SDL_MOUSEBUTTONDOWN);
     Frame(windows);
@@ -143,7 +143,7 @@ TEST_F(WindowTest, DraggingTheTitleBarMovesTheWindowByTheMouseMotion) {
     MoveMouse(250, 200);
     Frame(windows);
     EXPECT_EQ(window->GetLeft(), 140.0f);
-    EXPECT_EQ(gGraphicsCore->currentCursor, gGraphicsCore->cursorImage);
+    EXPECT_EQ(gGraphicsCore->currentCursor, gGraphicsCore->cursorImage.get());
 }
 
 TEST_F(WindowTest, OnlyDraggableWindowsTakeTheTitleBar) {

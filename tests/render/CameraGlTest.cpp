@@ -257,6 +257,8 @@ TEST_F(CameraTest, MovementKeysScaleWithTheFrameInterval) {
         bool sideways;
         float sign;
     } cases[] = {{SDLK_w, false, 1}, {SDLK_s, false, -1}, {SDLK_a, true, -1}, {SDLK_d, true, 1}};
+    // The frame timing the engine gives its own camera.
+    camera.SetFrameInterval([] { return gUtils->GetFrameInterval(); });
     for (const KeyCase& c : cases) {
         for (Uint32 delayMs : {10u, 60u}) {
             SCOPED_TRACE(testing::Message() << SDL_GetKeyName(c.key) << " after " << delayMs << " ms");

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -60,10 +61,9 @@ TEST(ShaderProgram, ReadsWindowsLineEndsAsPlainOnes) {
     FILE* file = std::fopen(path, "wb");
     std::fputs("void main() {\r\n    gl_Position = ftransform();\r\n}\r\n", file);
     std::fclose(file);
-    char* text = ShaderProgram::ReadTextFile(path);
+    std::unique_ptr<char[]> text = ShaderProgram::ReadTextFile(path);
     ASSERT_NE(text, nullptr);
-    EXPECT_STREQ(text, "void main() {\n    gl_Position = ftransform();\n}\n");
-    delete[] text;
+    EXPECT_STREQ(text.get(), "void main() {\n    gl_Position = ftransform();\n}\n");
     EXPECT_EQ(ShaderProgram::ReadTextFile("/tmp/no-such-shader.vert"), nullptr);
     std::remove(path);
 }

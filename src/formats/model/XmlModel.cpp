@@ -246,3 +246,17 @@ DecodeResult<XmlModelError> XmlModel::Decode(const XmlElement& root) {
     boundsMax = whole.max;
     return result;
 }
+
+XmlTriangles FirstSubObjectTriangles(const XmlModel& model) {
+    XmlTriangles mesh;
+    if (model.subObjects.empty()) return mesh;
+    const XmlSubObject& object = model.subObjects[0];
+    mesh.positions.reserve(object.vertices.size());
+    for (const XmlVertex& v : object.vertices) mesh.positions.push_back(Vector3(v.x, v.y, v.z));
+    for (const XmlFace& face : object.faces) {
+        mesh.corners.insert(mesh.corners.end(), {face.index[0], face.index[1], face.index[2]});
+        if (face.index[3] != kXmlNoIndex)
+            mesh.corners.insert(mesh.corners.end(), {face.index[2], face.index[3], face.index[0]});
+    }
+    return mesh;
+}

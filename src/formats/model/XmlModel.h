@@ -99,3 +99,13 @@ struct XmlModel {
     // object included), which Load reports before it empties the model.
     DecodeResult<XmlModelError> Decode(const XmlElement& root);
 };
+
+// The first sub-object (the one that casts the model's shadow) as plain
+// triangles: its corners' positions, and three corner indices per triangle,
+// each quad split into its corners (0, 1, 2) and (2, 3, 0). Empty for a
+// model without sub-objects.
+struct XmlTriangles {
+    std::vector<Vector3> positions;
+    std::vector<uint32_t> corners;
+};
+XmlTriangles FirstSubObjectTriangles(const XmlModel& model);

@@ -15,10 +15,12 @@ namespace {
 const Vector3 kNoPlace;
 }  // namespace
 
+GameObject3D::GameObject3D() = default;
+
 GameObject3D::~GameObject3D() {
-    delete xmlModel;
-    delete md2Model;
-    delete model3ds;
+    xmlModel.reset();
+    md2Model.reset();
+    model3ds.reset();
 }
 
 template <typename Action>
@@ -33,8 +35,7 @@ void GameObject3D::Dispatch(Action action) const {
 }
 
 bool GameObject3D::LoadMd2(const char* modelPath, const char* skinPath) {
-    delete md2Model;
-    md2Model = new Md2Model;
+    md2Model = std::make_unique<Md2Model>();
     bool loaded = md2Model->Load(modelPath, skinPath);
     kind = Md2Kind;
     NoteLoadedFile(modelPath);
@@ -42,8 +43,7 @@ bool GameObject3D::LoadMd2(const char* modelPath, const char* skinPath) {
 }
 
 bool GameObject3D::Load3ds(const char* folder, const char* fileName, bool flag) {
-    delete model3ds;
-    model3ds = new Model3ds;
+    model3ds = std::make_unique<Model3ds>();
     bool loaded = model3ds->Load(folder, fileName, flag);
     kind = ThreeDsKind;
     NoteLoadedFile(fileName);
@@ -51,8 +51,7 @@ bool GameObject3D::Load3ds(const char* folder, const char* fileName, bool flag) 
 }
 
 bool GameObject3D::LoadXml(const char* path) {
-    delete xmlModel;
-    xmlModel = new XmlFormatModel;
+    xmlModel = std::make_unique<XmlFormatModel>();
     bool loaded = xmlModel->Load(path);
     kind = XmlKind;
     NoteLoadedFile(path);

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "scene/math/Box.h"
@@ -21,7 +22,7 @@ class GameObject3D {
 public:
     enum Kind : int32_t { XmlKind = 0, Md2Kind = 1, ThreeDsKind = 2 };
 
-    GameObject3D() = default;
+    GameObject3D();
     ~GameObject3D();
     GameObject3D(const GameObject3D&) = delete;
     GameObject3D& operator=(const GameObject3D&) = delete;
@@ -82,9 +83,9 @@ public:
     void SetAnimation(int32_t index);
     void SetAnimationSpeed(float framesPerSecond);
 
-    XmlFormatModel* GetXmlModel() const { return xmlModel; }
-    Md2Model* GetMd2Model() const { return md2Model; }
-    Model3ds* GetModel3ds() const { return model3ds; }
+    XmlFormatModel* GetXmlModel() const { return xmlModel.get(); }
+    Md2Model* GetMd2Model() const { return md2Model.get(); }
+    Model3ds* GetModel3ds() const { return model3ds.get(); }
 
 private:
     // Calls action on the model the kind selects, if there is one.
@@ -94,9 +95,9 @@ private:
     void NoteLoadedFile(const char* path);
     void ReportOpenEdges();
 
-    XmlFormatModel* xmlModel = nullptr;
-    Md2Model* md2Model = nullptr;
-    Model3ds* model3ds = nullptr;
+    std::unique_ptr<XmlFormatModel> xmlModel;
+    std::unique_ptr<Md2Model> md2Model;
+    std::unique_ptr<Model3ds> model3ds;
     int32_t kind = XmlKind;
     bool castsShadow = false;
     bool active = true;

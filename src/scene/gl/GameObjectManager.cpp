@@ -19,15 +19,15 @@ ShadowLight SceneShadowLight() {
     return MakeShadowLight(light ? light->GetPosition() : fallback);
 }
 
+GameObjectManager::GameObjectManager() = default;
+
 GameObjectManager::~GameObjectManager() {
-    for (GameObject3D*& object : objects) {
-        delete object;
-        object = nullptr;
-    }
+    // In insertion order, as they were added.
+    for (std::unique_ptr<GameObject3D>& object : objects) object.reset();
 }
 
 void GameObjectManager::Add(GameObject3D* object) {
-    objects.push_back(object);
+    objects.emplace_back(object);
     vertexTotal += object->GetVertexCount();
 }
 
@@ -52,7 +52,7 @@ void GameObjectManager::Render() {
     EnableLighting();
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_STENCIL_TEST);
-    for (GameObject3D* object : objects) {
+    for (const auto& object : objects) {
         if (!object->IsActive() || !object->IsVisible()) continue;
         object->Draw(true);
         if (showBoundingBoxes) object->DrawBoundingBox();
@@ -60,28 +60,28 @@ void GameObjectManager::Render() {
     glDisable(GL_LIGHTING);
 
     shadowPass.Begin(SceneShadowLight(), gCamera ? gCamera->GetFrustum() : nullptr);
-    for (GameObject3D* object : objects)
+    for (const auto& object : objects)
         if (object->IsActive() && object->CastsShadow() && object->IsShadowInView())
             shadowPass.Count(object->ShadowVolumes());
     shadowPass.Darken();
     glEnable(GL_LIGHTING);
 
     if (showShadowVolumes)
-        for (GameObject3D* object : objects)
+        for (const auto& object : objects)
             if (object->CastsShadow() && object->IsActive()) object->DrawShadowVolume();
     lightMoved = false;
 }
 
 ShadowScene GameObjectManager::CurrentShadowScene() {
     Box extent;
-    for (const GameObject3D* object : objects)
+    for (const auto& object : objects)
         if (object->IsActive()) extent.Grow(object->GetExtent());
     if (!extent.IsEmpty() && !receivers.Contains(extent)) {
         // Room enough that the far ends stay clear of the farthest receivers
         // in the depth buffer, and little more: walls running on below a
         // floor cost fill.
         receivers = extent.Padded(0.25f + 0.002f * extent.LargestSide());
-        for (GameObject3D* object : objects)
+        for (const auto& object : objects)
             if (object->CastsShadow()) object->SetShadowDirty(true);
     }
     ShadowScene scene;
@@ -93,7 +93,7 @@ ShadowScene GameObjectManager::CurrentShadowScene() {
 void GameObjectManager::UpdateObjects() {
     ShadowScene scene = CurrentShadowScene();
     const Frustum* frustum = gCamera ? gCamera->GetFrustum() : nullptr;
-    for (GameObject3D* object : objects) {
+    for (const auto& object : objects) {
         if (!object->IsActive()) continue;
         object->UpdateVisibility();
         if (!object->CastsShadow()) continue;
@@ -120,7 +120,7 @@ void GameObjectManager::EnableLighting() const {
 
 void GameObjectManager::RenderUnshadowed() {
     EnableLighting();
-    for (GameObject3D* object : objects) {
+    for (const auto& object : objects) {
         if (!object->IsActive()) continue;
         object->UpdateVisibility();
         if (!object->IsVisible()) continue;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "scene/math/Box.h"
@@ -22,7 +23,7 @@ ShadowLight SceneShadowLight();
 // reach the view casts it even when the caster itself is out of view.
 class GameObjectManager {
 public:
-    GameObjectManager() = default;
+    GameObjectManager();
     ~GameObjectManager();
     GameObjectManager(const GameObjectManager&) = delete;
     GameObjectManager& operator=(const GameObjectManager&) = delete;
@@ -74,7 +75,7 @@ private:
     // modelview matrix, the camera's view.
     void PlaceLight() const;
 
-    std::vector<GameObject3D*> objects;
+    std::vector<std::unique_ptr<GameObject3D>> objects;
     bool showShadowVolumes = false;
     bool lightMoved = false;
     bool showBoundingBoxes = false;

@@ -51,7 +51,7 @@ void GameObjectManager::RenderWithShadowMap() {
     glCullFace(GL_FRONT);
     glShadeModel(GL_FLAT);
     glColorMask(0, 0, 0, 0);
-    for (GameObject3D* object : objects) object->Draw(false);
+    for (const auto& object : objects) object->Draw(false);
 
     glBindTexture(GL_TEXTURE_2D, gGraphicsCore->GetShadowMapTexture());
     glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, mapWidth, mapHeight);
@@ -72,7 +72,7 @@ void GameObjectManager::RenderWithShadowMap() {
     light->Set(light->GetPosition(), dim, dim, none);
     // Enable sends the colours, and the position under the camera's view.
     light->Enable();
-    for (GameObject3D* object : objects) object->Draw(true);
+    for (const auto& object : objects) object->Draw(true);
 
     // Full light where the light's depth image does not hide the surface.
     const float full[4] = {1.0f, 1.0f, 1.0f, 1.0f};
@@ -97,7 +97,7 @@ void GameObjectManager::RenderWithShadowMap() {
     glAlphaFunc(GL_GEQUAL, 0.99f);
     glEnable(GL_ALPHA_TEST);
     glEnable(GL_LIGHTING);
-    for (GameObject3D* object : objects) object->Draw(false);
+    for (const auto& object : objects) object->Draw(false);
 
     glDisable(GL_TEXTURE_2D);
     for (int i = 0; i < 4; ++i) glDisable(GL_TEXTURE_GEN_S + i);
@@ -107,7 +107,7 @@ void GameObjectManager::RenderWithShadowMap() {
 
 void GameObjectManager::RenderTwoPassStencil() {
     if (!gGraphicsCore || !gGraphicsCore->GetStencilShadows()) return;
-    for (GameObject3D* object : objects)
+    for (const auto& object : objects)
         if (object->CastsShadow()) object->UpdateShadowVolume();
 
     UseOneSidedStencil();
@@ -118,11 +118,11 @@ void GameObjectManager::RenderTwoPassStencil() {
     glStencilFunc(GL_ALWAYS, 0, 0);
     glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
     glCullFace(GL_FRONT);
-    for (GameObject3D* object : objects)
+    for (const auto& object : objects)
         if (object->IsActive() && object->CastsShadow()) object->DrawShadowVolume();
     glStencilOp(GL_KEEP, GL_KEEP, GL_DECR);
     glCullFace(GL_BACK);
-    for (GameObject3D* object : objects)
+    for (const auto& object : objects)
         if (object->IsActive() && object->CastsShadow()) object->DrawShadowVolume();
 
     glDepthMask(GL_TRUE);
@@ -137,7 +137,7 @@ void GameObjectManager::RenderTwoPassStencil() {
     glEnable(GL_LIGHT0);
     glDisable(GL_STENCIL_TEST);
     if (showShadowVolumes)
-        for (GameObject3D* object : objects)
+        for (const auto& object : objects)
             if (object->CastsShadow()) object->DrawShadowVolume();
     glDepthFunc(GL_LESS);
 }

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/Registry.h"
-#include "engine/Utils.h"
 #include "formats/model/ImportMd2.h"
+#include "render/ImageTextures.h"
 #include "render/ShaderManager.h"
 #include "render/ShaderProgram.h"
 #include "scene/gl/ModelDrawing.h"
@@ -25,7 +25,7 @@ bool Md2Model::Load(const char* path, const char* skinPath) {
     // and the figure simply does not appear.
     bool loaded = ImportMd2(loader, data, path, skinPath);
     for (Material& material : data.materials) {
-        if (material.textureFile[0] != '\0' && gUtils) skinTexture = gUtils->LoadTexture(material.textureFile);
+        if (material.textureFile[0] != '\0') skinTexture = LoadTextureFile(material.textureFile);
         material.textureId = 1;
     }
     if (HasKeyFrames(data)) {

@@ -5,10 +5,10 @@
 #include <GL/glew.h>
 
 #include "engine/Registry.h"
-#include "engine/Utils.h"
 #include "formats/io/Console.h"
 #include "formats/model/Import3ds.h"
 #include "render/Camera.h"
+#include "render/ImageTextures.h"
 #include "scene/mesh/FlatMeshArrays.h"
 #include "scene/math/Frustum.h"
 #include "scene/gl/ModelDrawing.h"
@@ -54,7 +54,7 @@ void Model3ds::LoadTextures(const char* textureDir) {
         material.textureId = static_cast<int32_t>(i);
         if (material.textureFile[0] == '\0' || i >= kTextureSlots) continue;
         std::string joined = std::string(textureDir) + material.textureFile;
-        textures[i] = gUtils ? gUtils->LoadTexture(joined.c_str()) : 0;
+        textures[i] = LoadTextureFile(joined.c_str());
         Console::Info("%s\n", joined.c_str());
     }
 }

@@ -1,10 +1,12 @@
 #include "scene/gl/XmlFormatModel.h"
 
+#include <utility>
+
 #include <GL/glew.h>
 
 #include "engine/Registry.h"
-#include "engine/Utils.h"
 #include "render/Camera.h"
+#include "render/ImageTextures.h"
 #include "scene/math/Frustum.h"
 #include "scene/gl/ModelDrawing.h"
 
@@ -55,12 +57,15 @@ bool IsRealBox(Vector3 boxMin, Vector3 boxMax) {
 bool XmlFormatModel::Load(const char* path) {
     model = std::make_unique<XmlModel>();
     bool loaded = model->Load(path, [](const std::string& fileName) {
-        return gUtils ? gUtils->LoadTexture(fileName.c_str()) : 0u;
+        return LoadTextureFile(fileName.c_str());
     });
     // A refused file leaves the model empty; the window stays up and the
     // model simply does not appear.
     if (!loaded) model.reset();
-    caster = model ? XmlShadowCaster(*model) : ShadowCaster();
+    XmlTriangles triangles = model ? FirstSubObjectTriangles(*model) : XmlTriangles();
+    shadowCorners = std::move(triangles.positions);
+    caster = MakeShadowCaster({&shadowCorners}, shadowCorners.size(), triangles.corners.data(),
+                              triangles.corners.size() / 3);
     UpdateWorldBounds();
     return loaded;
 }
@@ -115,7 +120,8 @@ void XmlFormatModel::Draw(bool textured) const {
 
 void XmlFormatModel::BuildShadowVolume(const ShadowScene& scene) {
     if (!HasGeometry()) return;
-    BuildFromXml(shadow, caster, *model, scene, placement.position, placement.scale, placement.angle);
+    BuildFromPositions(shadow, caster, shadowCorners.data(), shadowCorners.size(), scene, placement.position,
+                       placement.scale, placement.angle);
 }
 
 void XmlFormatModel::DrawBoundingBox() const {

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <vector>
 
 #include "formats/model/XmlModel.h"
 #include "scene/mesh/ModelPlacement.h"
@@ -52,6 +53,8 @@ private:
 
     ModelPlacement placement;
     std::unique_ptr<XmlModel> model;
+    // The first sub-object's corners and the faces it casts with.
+    std::vector<Vector3> shadowCorners;
     ShadowCaster caster;
     ShadowVolume shadow;
 };

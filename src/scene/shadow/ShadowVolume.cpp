@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstddef>
 
-#include "formats/model/XmlModel.h"
 #include "scene/mesh/ModelPlacement.h"
 #include "scene/shadow/ShadowExtrusion.h"
 #include "scene/math/VectorMath.h"
@@ -120,9 +119,8 @@ void BuildFromPlacedCorners(ShadowVolume& volume, const ShadowCaster& caster, bo
 
 void BuildFromSubObject(ShadowVolume& volume, const ShadowCaster& caster, const SubObject& subObject,
                         const ShadowScene& scene, Vector3 position, Vector3 scale, float angle) {
-    StartBuild(volume, position, scale, angle);
-    PlaceCorners(volume, subObject.vertices.size(), [&](size_t i) { return subObject.vertices[i]; });
-    BuildFromPlacedCorners(volume, caster, IsMirrored(scale), scene);
+    BuildFromPositions(volume, caster, subObject.vertices.data(), subObject.vertices.size(), scene, position, scale,
+                       angle);
 }
 
 void BuildFromFrames(ShadowVolume& volume, const ShadowCaster& caster, const SubObject& frameA,
@@ -145,30 +143,9 @@ void BuildFromFrames(ShadowVolume& volume, const ShadowCaster& caster, const Sub
     ++volume.rebuildCounter;
 }
 
-void BuildFromXml(ShadowVolume& volume, const ShadowCaster& caster, const XmlModel& model, const ShadowScene& scene,
-                  Vector3 position, Vector3 scale, float angle) {
+void BuildFromPositions(ShadowVolume& volume, const ShadowCaster& caster, const Vector3* corners, size_t count,
+                        const ShadowScene& scene, Vector3 position, Vector3 scale, float angle) {
     StartBuild(volume, position, scale, angle);
-    if (model.subObjects.empty()) {
-        volume.worldVertices.clear();
-        volume.farVertices.clear();
-        volume.caster = volume.reach = Box();
-        return;
-    }
-    const std::vector<XmlVertex>& vertices = model.subObjects[0].vertices;
-    PlaceCorners(volume, vertices.size(), [&](size_t i) { return Vector3(vertices[i].x, vertices[i].y, vertices[i].z); });
+    PlaceCorners(volume, count, [&](size_t i) { return corners[i]; });
     BuildFromPlacedCorners(volume, caster, IsMirrored(scale), scene);
-}
-
-ShadowCaster XmlShadowCaster(const XmlModel& model) {
-    if (model.subObjects.empty()) return ShadowCaster();
-    const XmlSubObject& object = model.subObjects[0];
-    std::vector<Vector3> positions;
-    positions.reserve(object.vertices.size());
-    for (const XmlVertex& v : object.vertices) positions.push_back(Vector3(v.x, v.y, v.z));
-    std::vector<uint32_t> triangles;
-    for (const XmlFace& face : object.faces) {
-        triangles.insert(triangles.end(), {face.index[0], face.index[1], face.index[2]});
-        if (face.index[3] != kXmlNoIndex) triangles.insert(triangles.end(), {face.index[2], face.index[3], face.index[0]});
-    }
-    return MakeShadowCaster({&positions}, positions.size(), triangles.data(), triangles.size() / 3);
 }

@@ -11,8 +11,6 @@
 #include "scene/math/TransformMatrix.h"
 #include "scene/math/Vector3.h"
 
-struct XmlModel;
-
 // The shadow one model (or one 3DS sub-object) casts from the scene's light,
 // in world coordinates, drawn with the camera's view and no model transform.
 //
@@ -89,11 +87,7 @@ void BuildFromFrames(ShadowVolume& volume, const ShadowCaster& caster, const Sub
                      const SubObject& frameB, float t, const ShadowScene& scene, Vector3 position, Vector3 scale,
                      float angle);
 
-// An XML model's first sub-object (the others cast no shadow), placed as
-// above. The caster holds its faces as triangles (see XmlShadowCaster).
-void BuildFromXml(ShadowVolume& volume, const ShadowCaster& caster, const XmlModel& model, const ShadowScene& scene,
-                  Vector3 position, Vector3 scale, float angle);
-
-// The caster of an XML model's first sub-object: its triangles, and its
-// quads split into two triangles each. Empty for a model without one.
-ShadowCaster XmlShadowCaster(const XmlModel& model);
+// Any mesh given as its corners in model space (count of them), placed as
+// above: the entry for model kinds whose records are not SubObjects.
+void BuildFromPositions(ShadowVolume& volume, const ShadowCaster& caster, const Vector3* corners, size_t count,
+                        const ShadowScene& scene, Vector3 position, Vector3 scale, float angle);

@@ -458,11 +458,24 @@ XmlModel XmlStep() {
                      {XmlPolygon(0, 1, 2, 3), XmlPolygon(3, 2, 4), XmlPolygon(0, 3, 5, 6)}}});
 }
 
+// An XML model's shadow as its model kind builds it: the first sub-object's
+// triangles, cast with the caster made from them.
+ShadowCaster XmlCaster(const XmlModel& model) {
+    XmlTriangles mesh = FirstSubObjectTriangles(model);
+    return MakeShadowCaster({&mesh.positions}, mesh.positions.size(), mesh.corners.data(), mesh.corners.size() / 3);
+}
+
+void BuildXml(ShadowVolume& volume, const ShadowCaster& caster, const XmlModel& model, const ShadowScene& scene,
+              Vector3 position, Vector3 scale, float angle) {
+    XmlTriangles mesh = FirstSubObjectTriangles(model);
+    BuildFromPositions(volume, caster, mesh.positions.data(), mesh.positions.size(), scene, position, scale, angle);
+}
+
 }  // namespace
 
 TEST(ShadowVolume, XmlQuadsCastAsTwoTrianglesOfTheirFirstThreeAndLastCorners) {
     XmlModel model = XmlStep();
-    ShadowCaster caster = XmlShadowCaster(model);
+    ShadowCaster caster = XmlCaster(model);
     // The quad (0, 1, 2, 3) is (0, 1, 2) and (2, 3, 0); the wall likewise.
     // The mesh's one hole, round its rim, is closed by a fan from corner 0.
     const std::vector<uint32_t> expected = {0, 1, 2, 2, 3, 0, 3, 2, 4, 0, 3, 5, 5, 6, 0,
@@ -473,7 +486,7 @@ TEST(ShadowVolume, XmlQuadsCastAsTwoTrianglesOfTheirFirstThreeAndLastCorners) {
     // High over the floor and a little behind the wall: the floor's quad
     // and triangle are lit, and the fan's two triangles behind the wall.
     ShadowVolume volume;
-    BuildFromXml(volume, caster, model, PointScene({0.5f, 20, -0.5f}), kOrigin, kUnit, 0);
+    BuildXml(volume, caster, model, PointScene({0.5f, 20, -0.5f}), kOrigin, kUnit, 0);
     ExpectClosedAndInward(volume);
     EXPECT_EQ(volume.capVertexCount, 2u * 3 * 5) << "three floor triangles and two of the fan";
 }
@@ -494,8 +507,8 @@ TEST(ShadowVolume, XmlWallsFollowTheWholePlacement) {
     XmlModel placed = XmlMesh({{placedCorners, model.subObjects[0].faces}});
 
     ShadowVolume volume, reference;
-    BuildFromXml(volume, XmlShadowCaster(model), model, scene, position, scale, angle);
-    BuildFromXml(reference, XmlShadowCaster(placed), placed, scene, kOrigin, kUnit, 0);
+    BuildXml(volume, XmlCaster(model), model, scene, position, scale, angle);
+    BuildXml(reference, XmlCaster(placed), placed, scene, kOrigin, kUnit, 0);
     ASSERT_GT(reference.volumeVertexCount, 0u);
     ASSERT_EQ(volume.volumeVertexCount, reference.volumeVertexCount);
     for (uint32_t i = 0; i < reference.volumeVertexCount; ++i)
@@ -520,7 +533,7 @@ TEST(ShadowVolume, MirroredModelKeepsItsLitFacesAndTurnsItsWalls) {
 
     XmlModel model = XmlMesh({{{{0, 0, 0}, {0, 0, 1}, {1, 0, 0}}, {XmlPolygon(0, 1, 2)}}});
     ShadowVolume xmlVolume;
-    BuildFromXml(xmlVolume, FrontOnly(mesh), model, PointScene(light), kOrigin, {-1, 1, 1}, 0);
+    BuildXml(xmlVolume, FrontOnly(mesh), model, PointScene(light), kOrigin, {-1, 1, 1}, 0);
     ASSERT_EQ(xmlVolume.volumeVertexCount, 18u);
     ExpectWall(xmlVolume, 0, p0, p2);
 }
@@ -530,15 +543,15 @@ TEST(ShadowVolume, XmlOnlyTheFirstSubObjectCastsAShadow) {
     std::vector<Vector3> floor = {{0, 0, 0}, {0, 0, 1}, {1, 0, 0}};
     XmlModel two = XmlMesh({{floor, {XmlPolygon(0, 1, 2)}}, {floor, {XmlPolygon(0, 1, 2)}}});
     ShadowVolume volume;
-    BuildFromXml(volume, XmlShadowCaster(two), two, scene, kOrigin, kUnit, 0);
+    BuildXml(volume, XmlCaster(two), two, scene, kOrigin, kUnit, 0);
     EXPECT_EQ(volume.volumeVertexCount, 18u);
 
     // An empty model, or one whose object has no faces, casts nothing; a
     // rebuild forgets the walls of the last one.
-    BuildFromXml(volume, XmlShadowCaster(XmlModel()), XmlModel(), scene, kOrigin, kUnit, 0);
+    BuildXml(volume, XmlCaster(XmlModel()), XmlModel(), scene, kOrigin, kUnit, 0);
     EXPECT_EQ(volume.volumeVertexCount, 0u);
     EXPECT_EQ(volume.capVertexCount, 0u);
     XmlModel bare = XmlMesh({{floor, {}}});
-    BuildFromXml(volume, XmlShadowCaster(bare), bare, scene, kOrigin, kUnit, 0);
+    BuildXml(volume, XmlCaster(bare), bare, scene, kOrigin, kUnit, 0);
     EXPECT_EQ(volume.volumeVertexCount, 0u);
 }
