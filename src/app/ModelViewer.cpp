@@ -21,6 +21,7 @@
 #include "render/LightManager.h"
 #include "scene/gl/GameObject3D.h"
 #include "scene/gl/GameObjectManager.h"
+#include "scene/math/Angles.h"
 
 namespace {
 
@@ -29,7 +30,6 @@ namespace {
 constexpr float kModelSize = 20.0f;
 constexpr float kGroundSize = 5.0f * kModelSize;
 constexpr float kLightDistance = 2.2f * kModelSize;
-constexpr float kDegrees = 3.14159265f / 180.0f;
 // MD2 figures were made for ten key frames a second.
 constexpr float kKeyFramesPerSecond = 10.0f;
 const char* const kGroundFolder = "Data/Ground/";
@@ -171,9 +171,9 @@ void ModelViewer::StageModel() {
 }
 
 void ModelViewer::PlaceLight() {
-    const float flat = kLightDistance * std::cos(lightElevation * kDegrees);
-    light->SetPosition(flat * std::sin(lightAzimuth * kDegrees), kLightDistance * std::sin(lightElevation * kDegrees),
-                       flat * std::cos(lightAzimuth * kDegrees), 1.0f);
+    const float elevation = DegreesToRadians(lightElevation), azimuth = DegreesToRadians(lightAzimuth);
+    const float flat = kLightDistance * std::cos(elevation);
+    light->SetPosition(flat * std::sin(azimuth), kLightDistance * std::sin(elevation), flat * std::cos(azimuth), 1.0f);
 }
 
 void ModelViewer::StepAnimation(int step) {

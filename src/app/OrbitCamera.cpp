@@ -5,11 +5,11 @@
 
 #include "engine/Registry.h"
 #include "render/Camera.h"
+#include "scene/math/Angles.h"
 
 namespace {
-constexpr float kDegrees = 3.14159265f / 180.0f;
 // Half the engine's 45 degree field of view, with a margin.
-constexpr float kHalfView = 18.0f * kDegrees;
+constexpr float kHalfView = DegreesToRadians(18.0f);
 constexpr float kLowestPitch = 3.0f;
 constexpr float kHighestPitch = 88.0f;
 }  // namespace
@@ -35,9 +35,10 @@ void OrbitCamera::Zoom(int steps) {
 }
 
 Vector3 OrbitCamera::Eye() const {
-    float flat = distance * std::cos(pitch * kDegrees);
-    return Vector3(target.x + flat * std::sin(yaw * kDegrees), target.y + distance * std::sin(pitch * kDegrees),
-                   target.z + flat * std::cos(yaw * kDegrees));
+    const float pitchRadians = DegreesToRadians(pitch), yawRadians = DegreesToRadians(yaw);
+    float flat = distance * std::cos(pitchRadians);
+    return Vector3(target.x + flat * std::sin(yawRadians), target.y + distance * std::sin(pitchRadians),
+                   target.z + flat * std::cos(yawRadians));
 }
 
 void OrbitCamera::Apply() const {

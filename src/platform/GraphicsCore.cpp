@@ -9,6 +9,7 @@
 #include "engine/Registry.h"
 #include "formats/io/Console.h"
 #include "platform/EventManager.h"
+#include "scene/math/Angles.h"
 
 GraphicsCore::GraphicsCore() = default;
 
@@ -83,7 +84,6 @@ namespace {
 // The last bit of depth precision is given up so that points at infinity
 // still land inside the depth range.
 void LoadInfinitePerspective(double fovyDegrees, double aspect, double zNear) {
-    const double kPi = 3.14159265358979323846;
     const double f = 1.0 / std::tan(fovyDegrees * kPi / 360.0);
     const double epsilon = 2.4e-7;
     double m[16] = {};

@@ -12,6 +12,7 @@
 #include "engine/Utils.h"
 #include "platform/EventManager.h"
 #include "platform/GraphicsCore.h"
+#include "scene/math/Angles.h"
 #include "scene/math/Frustum.h"
 #include "scene/math/Matrix4.h"
 #include "scene/math/VectorMath.h"
@@ -20,7 +21,7 @@ namespace {
 
 const int kCentreX = 512;
 const int kCentreY = 384;
-const float kDegreesPerRadian = 57.29577951308232f;
+const float kDegreesPerRadian = static_cast<float>(1.0 / kRadiansPerDegree);
 
 void ExpectNear(Vector3 actual, Vector3 expected, float tolerance) {
     EXPECT_NEAR(actual.x, expected.x, tolerance);

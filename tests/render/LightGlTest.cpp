@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "engine/Registry.h"
+#include "scene/math/Angles.h"
 #include "scene/gl/GameObjectManager.h"
 
 namespace {
@@ -121,7 +122,7 @@ TEST_F(LightTest, SetPositionMovesGlLightThroughTheModelview) {
 // The view looks from the light's (x, y, z) at the world origin; the
 // projection is a 45 degree, aspect 1 frustum from depth 1 to 500.
 TEST_F(LightTest, MatricesSeeTheOriginFromTheLight) {
-    const float t = std::tan(22.5f * 3.14159265f / 180.0f);
+    const float t = std::tan(DegreesToRadians(22.5f));
     struct Probe {
         float eye[3];  // a point in the light's eye space
         float ndc[3];

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "scene/mesh/Face.h"
+#include "scene/math/Angles.h"
 #include "scene/math/Vector3.h"
 
 // A torus of rings x segments quads, two triangles each: closed, every edge
@@ -16,7 +17,7 @@ struct TorusMesh {
 
 inline TorusMesh Torus(int rings, int segments, float tubeRadius = 1.0f) {
     TorusMesh mesh;
-    const float pi = 3.14159265f;
+    const float pi = static_cast<float>(kPi);
     for (int r = 0; r < rings; ++r) {
         float u = 2 * pi * r / rings;
         for (int s = 0; s < segments; ++s) {

@@ -11,6 +11,7 @@
 #include "demodata/SceneMeshes.h"
 #include "demodata/VaderFigure.h"
 #include "formats/io/ByteReader.h"
+#include "formats/model/ThreeDsChunk.h"
 #include "writers/Md2Writer.h"
 #include "writers/Model3dsWriter.h"
 
@@ -202,16 +203,18 @@ TEST(SceneMeshesTest, SurroundingsFloorLiesAtTheFloorHeightAndFacesUp) {
 // Walks a 3DS chunk tree: every child lies inside its parent and the
 // children of a container fill it exactly.
 void ExpectChunksNest(ByteReader r, int depth) {
-    static const uint16_t kContainers[] = {0x4D4D, 0x3D3D, 0xAFFF, 0xA020, 0xA200, 0x4100};
+    using Id = ThreeDsChunkId;
+    static const Id kContainers[] = {Id::Primary, Id::Editor, Id::Material, Id::DiffuseColour, Id::TextureMap,
+                                     Id::TriangleMesh};
     while (!r.AtEnd()) {
-        const uint16_t id = r.U16le();
+        const auto id = static_cast<Id>(r.U16le());
         const uint32_t length = r.U32le();
         ASSERT_GE(length, 6u);
-        ASSERT_TRUE(r.Has(length - 6)) << "chunk " << std::hex << id << " runs past its parent";
+        ASSERT_TRUE(r.Has(length - 6)) << "chunk " << std::hex << static_cast<unsigned>(id) << " runs past its parent";
         ByteReader body = r.Sub(length - 6);
         if (std::find(std::begin(kContainers), std::end(kContainers), id) != std::end(kContainers))
             ExpectChunksNest(body, depth + 1);
-        if (id == 0x4000) { // named object: its name, then sub-chunks
+        if (id == Id::Object) { // named object: its name, then sub-chunks
             while (!body.AtEnd() && body.U8() != 0) {
             }
             ExpectChunksNest(body, depth + 1);

@@ -4,9 +4,10 @@
 #include <vector>
 
 #include "demodata/Canvas.h"
+#include "scene/math/Angles.h"
 
 namespace {
-constexpr float kPi = 3.14159265358979f;
+constexpr float kPiFloat = static_cast<float>(kPi);
 }
 
 RgbaImage GuiImages::Panel() {
@@ -61,11 +62,11 @@ RgbaImage GuiImages::GemFrame(uint32_t frame, uint32_t count) {
     Canvas canvas(64, 64, {0, 0, 0, 0});
     const int kCorners = 8;
     // One facet's turn over the frames: the last frame leads back to the first.
-    const float turn = 2.0f * kPi / kCorners * static_cast<float>(frame - 1) / static_cast<float>(count);
+    const float turn = 2.0f * kPiFloat / kCorners * static_cast<float>(frame - 1) / static_cast<float>(count);
     const float radius = 26.0f, top = 10.0f, girdle = 24.0f, tip = 58.0f, cx = 32.0f;
     for (int i = 0; i < kCorners; ++i) {
-        const float a0 = turn + 2.0f * kPi * static_cast<float>(i) / kCorners;
-        const float a1 = turn + 2.0f * kPi * static_cast<float>(i + 1) / kCorners;
+        const float a0 = turn + 2.0f * kPiFloat * static_cast<float>(i) / kCorners;
+        const float a1 = turn + 2.0f * kPiFloat * static_cast<float>(i + 1) / kCorners;
         const float facing = std::cos((a0 + a1) * 0.5f);
         if (facing <= 0.0f) continue;  // the back half is hidden
         const float x0 = cx + radius * std::sin(a0), x1 = cx + radius * std::sin(a1);

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-namespace {
+#include "scene/math/Angles.h"
 
-constexpr double kRadiansPerDegree = 3.141592653589793 / 180.0;
+namespace {
 
 Rotation Make(float c, float s, int a, int b) {
     Rotation r;
@@ -18,17 +18,17 @@ Rotation Make(float c, float s, int a, int b) {
 } // namespace
 
 Rotation Rotation::AboutX(float degrees) {
-    const double t = degrees * kRadiansPerDegree;
+    const double t = DegreesToRadians(double{degrees});
     return Make(static_cast<float>(std::cos(t)), static_cast<float>(std::sin(t)), 1, 2);
 }
 
 Rotation Rotation::AboutY(float degrees) {
-    const double t = degrees * kRadiansPerDegree;
+    const double t = DegreesToRadians(double{degrees});
     return Make(static_cast<float>(std::cos(t)), static_cast<float>(std::sin(t)), 2, 0);
 }
 
 Rotation Rotation::AboutZ(float degrees) {
-    const double t = degrees * kRadiansPerDegree;
+    const double t = DegreesToRadians(double{degrees});
     return Make(static_cast<float>(std::cos(t)), static_cast<float>(std::sin(t)), 0, 1);
 }
 

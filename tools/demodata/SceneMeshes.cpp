@@ -4,10 +4,9 @@
 #include <functional>
 
 #include "demodata/SurfaceBuilder.h"
+#include "scene/math/Angles.h"
 
 namespace {
-
-constexpr double kPi = 3.141592653589793;
 
 // Appends a planar quad (corners counter-clockwise seen from its front) with
 // texture coordinates proportional to its size.

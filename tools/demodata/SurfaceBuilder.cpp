@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-namespace {
+#include "scene/math/Angles.h"
 
-constexpr double kPi = 3.141592653589793;
+namespace {
 
 uint32_t Add(std::vector<Vector3>& list, Vector3 v) {
     list.push_back(v);

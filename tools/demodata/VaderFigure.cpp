@@ -4,10 +4,10 @@
 #include <cstdio>
 
 #include "demodata/SurfaceBuilder.h"
+#include "scene/math/Angles.h"
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr int kStandFrames = 8;
 constexpr int kRunFrames = 8;
 

@@ -116,11 +116,8 @@ Vector3 Position(const XmlVertex& v) { return Vector3(v.x, v.y, v.z); }
 
 // Unit normal of the first three corners; (0, 0, 0) for a degenerate face.
 Vector3 FaceNormal(const XmlFace& face, const std::vector<XmlVertex>& vertices) {
-    Vector3 a = Position(vertices[face.index[0]]);
-    Vector3 n = CrossProduct(SubtractVectors(Position(vertices[face.index[1]]), a),
-                             SubtractVectors(Position(vertices[face.index[2]]), a));
-    float length = VectorLength(n);
-    return length != 0.0f ? DivideVector(n, length) : n;
+    return UnitOrZero(TriangleNormal(Position(vertices[face.index[0]]), Position(vertices[face.index[1]]),
+                                     Position(vertices[face.index[2]])));
 }
 
 bool ReadFace(const XmlElement& element, uint32_t vertexCount, uint32_t materialCount, XmlFace& face,

@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "scene/math/Angles.h"
 #include "scene/math/VectorMath.h"
 
 namespace {
 
 // A full turn less 1%, so rounding in the summed angles cannot reject a point
 // that is inside.
-constexpr double kInsideAngleSum = 2 * 3.141592653589793 * 0.99;
+constexpr double kInsideAngleSum = 2 * kPi * 0.99;
 
 Vector3 Scaled(Vector3 v, float s) {
     return {v.x * s, v.y * s, v.z * s};
@@ -22,10 +23,7 @@ float Absolute(float value) {
 }
 
 Vector3 PolygonNormal(const Vector3* polygon) {
-    const Vector3 normal = CrossProduct(SubtractVectors(polygon[1], polygon[0]),
-                                        SubtractVectors(polygon[2], polygon[0]));
-    if (VectorLength(normal) == 0.0f) return {};
-    return NormalizeVector(normal);
+    return UnitOrZero(TriangleNormal(polygon[0], polygon[1], polygon[2]));
 }
 
 float PlaneDistance(Vector3 normal, Vector3 point) {

@@ -3,14 +3,9 @@
 #include <cmath>
 #include <cstring>
 
+#include "scene/math/Angles.h"
 #include "scene/math/ColumnMajor.h"
 #include "scene/math/VectorMath.h"
-
-namespace {
-
-constexpr double kDegreesToRadians = 3.141592653589793 / 180.0;
-
-}  // namespace
 
 Matrix4::Matrix4() {
     LoadIdentity();
@@ -248,7 +243,7 @@ void Matrix4::SetRotationAxis(float angle, Vector3 axis) {
     // A zero axis would fill the matrix with NaN.
     if (VectorLength(axis) == 0.0f) return;
     const Vector3 u = NormalizeVector(axis);
-    const double radians = angle * kDegreesToRadians;
+    const double radians = DegreesToRadians(double{angle});
     const double c = std::cos(radians);
     const double s = std::sin(radians);
     const double t = 1.0 - c;
@@ -278,15 +273,17 @@ void Matrix4::SetRotationZ(float angle) {
 }
 
 void Matrix4::SetAxisRotation(int axis, float angle) {
-    const double radians = angle * kDegreesToRadians;
+    const double radians = DegreesToRadians(double{angle});
     LoadAxisRotation(entries_, axis, static_cast<float>(std::cos(radians)), static_cast<float>(std::sin(radians)));
 }
 
 void Matrix4::SetRotationEuler(float angleX, float angleY, float angleZ) {
     LoadIdentity();
-    const double cx = std::cos(angleX * kDegreesToRadians), sx = std::sin(angleX * kDegreesToRadians);
-    const double cy = std::cos(angleY * kDegreesToRadians), sy = std::sin(angleY * kDegreesToRadians);
-    const double cz = std::cos(angleZ * kDegreesToRadians), sz = std::sin(angleZ * kDegreesToRadians);
+    const double x = DegreesToRadians(double{angleX}), y = DegreesToRadians(double{angleY});
+    const double z = DegreesToRadians(double{angleZ});
+    const double cx = std::cos(x), sx = std::sin(x);
+    const double cy = std::cos(y), sy = std::sin(y);
+    const double cz = std::cos(z), sz = std::sin(z);
     float* m = entries_;
     m[0] = static_cast<float>(cy * cz);
     m[1] = static_cast<float>(cy * sz);

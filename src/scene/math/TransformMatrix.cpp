@@ -2,13 +2,8 @@
 
 #include <cmath>
 
+#include "scene/math/Angles.h"
 #include "scene/math/ColumnMajor.h"
-
-namespace {
-
-constexpr float kDegreesToRadians = 0.017453292f;
-
-}  // namespace
 
 TransformMatrix::TransformMatrix() {
     MakeIdentity();
@@ -69,7 +64,7 @@ void TransformMatrix::MakeRotationZ(float angle) {
 
 void TransformMatrix::MakeRotation(int axis, float angle) {
     // Single precision throughout, as the model kinds have always moved points.
-    const float radians = angle * kDegreesToRadians;
+    const float radians = DegreesToRadians(angle);
     LoadAxisRotation(entries_, axis, std::cos(radians), std::sin(radians));
 }
 

@@ -32,3 +32,15 @@ inline Vector3 NormalizeVector(Vector3 v) { return DivideVector(v, VectorLength(
 inline float PointDistance(Vector3 a, Vector3 b) { return VectorLength(SubtractVectors(b, a)); }
 
 inline float DotProduct(Vector3 a, Vector3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+
+// The normal of the triangle a, b, c by the right-hand rule, its length twice
+// the triangle's area.
+inline Vector3 TriangleNormal(Vector3 a, Vector3 b, Vector3 c) {
+    return CrossProduct(SubtractVectors(b, a), SubtractVectors(c, a));
+}
+
+// v at unit length; a zero vector (a degenerate face's normal) stays zero.
+inline Vector3 UnitOrZero(Vector3 v) {
+    const float length = VectorLength(v);
+    return length != 0.0f ? DivideVector(v, length) : v;
+}

@@ -21,13 +21,10 @@ void StartBounds(Vector3& boundsMin, Vector3& boundsMax) {
 void ExtendBounds(const std::vector<Vector3>& vertices, Vector3& boundsMin, Vector3& boundsMax) {
     // Kept in locals: through the references every store would be read
     // back by the next vertex.
-    Vector3 low = boundsMin, high = boundsMax;
-    for (const Vector3& v : vertices) {
-        low = {std::min(low.x, v.x), std::min(low.y, v.y), std::min(low.z, v.z)};
-        high = {std::max(high.x, v.x), std::max(high.y, v.y), std::max(high.z, v.z)};
-    }
-    boundsMin = low;
-    boundsMax = high;
+    Box box(boundsMin, boundsMax);
+    for (const Vector3& v : vertices) box.Grow(v);
+    boundsMin = box.min;
+    boundsMax = box.max;
 }
 
 // The square that PointDistance takes the root of.

@@ -1,6 +1,6 @@
 #include "scene/mesh/ModelPlacement.h"
 
-#include <algorithm>
+#include "scene/math/Box.h"
 
 void ModelPlacement::UpdateWorldBounds(Vector3 boxMin, Vector3 boxMax) {
     transform = PlacementMatrix(position, scale, angle);
@@ -17,17 +17,15 @@ TransformMatrix PlacementMatrix(Vector3 position, Vector3 scale, float angleDegr
 
 void PlacedBox(const TransformMatrix& matrix, Vector3 boxMin, Vector3 boxMax, Vector3& outMin,
                Vector3& outMax) {
+    const Box box(boxMin, boxMax);
+    Box placed;
     for (int corner = 0; corner < 8; ++corner) {
-        Vector3 p((corner & 1) ? boxMax.x : boxMin.x, (corner & 2) ? boxMax.y : boxMin.y,
-                  (corner & 4) ? boxMax.z : boxMin.z);
+        Vector3 p = box.Corner(corner);
         matrix.TransformPoint(p);
-        if (corner == 0) {
-            outMin = outMax = p;
-            continue;
-        }
-        outMin = Vector3(std::min(outMin.x, p.x), std::min(outMin.y, p.y), std::min(outMin.z, p.z));
-        outMax = Vector3(std::max(outMax.x, p.x), std::max(outMax.y, p.y), std::max(outMax.z, p.z));
+        placed.Grow(p);
     }
+    outMin = placed.min;
+    outMax = placed.max;
 }
 
 bool IsMirrored(Vector3 scale) {

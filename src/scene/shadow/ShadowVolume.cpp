@@ -43,7 +43,7 @@ float CollectCastingFaces(ShadowVolume& volume, const ShadowCaster& caster, bool
         Vector3 pa = world[a];
         // The geometric normal of the corners as placed; a mirror turns the
         // face's outside to the other side of it.
-        Vector3 n = CrossProduct(SubtractVectors(world[b], pa), SubtractVectors(world[c], pa));
+        Vector3 n = TriangleNormal(pa, world[b], world[c]);
         Vector3 outside = mirrored ? Vector3(-n.x, -n.y, -n.z) : n;
         bool twoSided = caster.twoSided[t] != 0;
         bool lit = FacesLight(light, outside, pa);

@@ -5,10 +5,11 @@
 #include <cmath>
 
 #include "MatrixExpect.h"
+#include "scene/math/Angles.h"
 
 namespace {
 
-const float kPi = 3.14159265f;
+const float kPiFloat = static_cast<float>(kPi);
 
 // A 2 by 2 square in the z = 0 plane, counter-clockwise seen from +z.
 const Vector3 kSquare[4] = {{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}};
@@ -41,12 +42,12 @@ TEST(Collision, AngleBetweenVectors) {
         float radians;
     };
     const Case cases[] = {
-        {{1, 0, 0}, {0, 3, 0}, kPi / 2},
-        {{1, 1, 0}, {1, 0, 0}, kPi / 4},
+        {{1, 0, 0}, {0, 3, 0}, kPiFloat / 2},
+        {{1, 1, 0}, {1, 0, 0}, kPiFloat / 4},
         {{2, 2, 2}, {1, 1, 1}, 0},
         // Opposite: the rounded cosine falls just below -1.
-        {{1, 1, 1}, {-1, -1, -1}, kPi},
-        {{0.1f, 0.7f, 0.3f}, {-0.1f, -0.7f, -0.3f}, kPi},
+        {{1, 1, 1}, {-1, -1, -1}, kPiFloat},
+        {{0.1f, 0.7f, 0.3f}, {-0.1f, -0.7f, -0.3f}, kPiFloat},
         {{0, 0, 0}, {1, 0, 0}, 0},
     };
     // acos is steep near 0 and pi, where float inputs carry about 1e-4 rad.

@@ -437,10 +437,8 @@ XmlModel XmlMesh(const std::vector<std::pair<std::vector<Vector3>, std::vector<X
         }
         object.faces = faces;
         for (XmlFace& face : object.faces) {
-            Vector3 a = corners[face.index[0]];
-            Vector3 n = CrossProduct(SubtractVectors(corners[face.index[1]], a), SubtractVectors(corners[face.index[2]], a));
-            float length = VectorLength(n);
-            face.normal = length != 0.0f ? DivideVector(n, length) : n;
+            face.normal =
+                UnitOrZero(TriangleNormal(corners[face.index[0]], corners[face.index[1]], corners[face.index[2]]));
         }
         object.numVertices = static_cast<uint32_t>(object.vertices.size());
         object.numFaces = static_cast<uint32_t>(object.faces.size());
