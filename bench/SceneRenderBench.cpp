@@ -12,8 +12,8 @@
 #include <GL/glew.h>
 
 #include "engine/Engine.h"
-#include "engine/Registry.h"
 #include "platform/GraphicsCore.h"
+#include "platform/Registry.h"
 #include "render/Camera.h"
 #include "render/Light.h"
 #include "render/LightManager.h"

@@ -12,7 +12,7 @@
 #include "writers/Model3dsWriter.h"
 #include "ShadowSceneLayout.h"
 #include "engine/Engine.h"
-#include "engine/Registry.h"
+#include "platform/Registry.h"
 #include "platform/GraphicsCore.h"
 #include "platform/Screenshot.h"
 #include "render/Camera.h"

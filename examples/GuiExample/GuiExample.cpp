@@ -7,7 +7,6 @@
 #include <SDL.h>
 
 #include "engine/Engine.h"
-#include "engine/Registry.h"
 #include "gui/HoverSprite.h"
 #include "gui/SpriteButton.h"
 #include "gui/StaticText.h"
@@ -15,6 +14,7 @@
 #include "gui/WindowManager.h"
 #include "platform/EventManager.h"
 #include "platform/GraphicsCore.h"
+#include "platform/Registry.h"
 #include "platform/Screenshot.h"
 #include "render/Camera.h"
 #include "render/Light.h"

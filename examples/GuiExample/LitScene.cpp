@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/Registry.h"
 #include "platform/GraphicsCore.h"
+#include "platform/Registry.h"
 #include "scene/gl/GameObject3D.h"
 #include "scene/gl/GameObjectManager.h"
 

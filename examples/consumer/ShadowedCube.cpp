@@ -13,8 +13,8 @@
 #include <SDL.h>
 
 #include "engine/Engine.h"
-#include "engine/Registry.h"
 #include "platform/GraphicsCore.h"
+#include "platform/Registry.h"
 #include "platform/Screenshot.h"
 #include "render/Camera.h"
 #include "render/Light.h"

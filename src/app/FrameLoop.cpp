@@ -4,9 +4,9 @@
 
 #include <SDL.h>
 
-#include "engine/Registry.h"
 #include "formats/io/Console.h"
 #include "platform/GraphicsCore.h"
+#include "platform/Registry.h"
 #include "platform/Screenshot.h"
 
 namespace {

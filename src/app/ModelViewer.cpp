@@ -11,11 +11,11 @@
 
 #include "app/FrameLoop.h"
 #include "engine/Engine.h"
-#include "engine/Registry.h"
 #include "formats/io/Console.h"
 #include "formats/model/ModelFileKind.h"
 #include "platform/EventManager.h"
 #include "platform/GraphicsCore.h"
+#include "platform/Registry.h"
 #include "render/Camera.h"
 #include "render/Light.h"
 #include "render/LightManager.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Registry.h"
+#include "platform/Registry.h"
 #include "render/Camera.h"
 #include "scene/math/Angles.h"
 

@@ -7,9 +7,9 @@
 
 #include "app/FrameLoop.h"
 #include "engine/Engine.h"
-#include "engine/Registry.h"
 #include "platform/EventManager.h"
 #include "platform/GraphicsCore.h"
+#include "platform/Registry.h"
 #include "render/Camera.h"
 #include "render/Font.h"
 #include "render/FontManager.h"

@@ -6,8 +6,8 @@
 #include <GL/glew.h>
 
 #include "app/ModelSummary.h"
-#include "engine/Registry.h"
 #include "platform/GraphicsCore.h"
+#include "platform/Registry.h"
 #include "render/Font.h"
 #include "render/FontManager.h"
 

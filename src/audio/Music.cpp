@@ -3,8 +3,8 @@
 #include <SDL_mixer.h>
 
 #include "audio/SoundManager.h"
-#include "engine/Registry.h"
 #include "formats/io/Console.h"
+#include "platform/Registry.h"
 
 Music::Music(const std::string& path) : name(path) {
     if (!path.empty()) Load(path);

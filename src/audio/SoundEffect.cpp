@@ -4,8 +4,8 @@
 #include <SDL_mixer.h>
 
 #include "audio/SoundManager.h"
-#include "engine/Registry.h"
 #include "formats/io/Console.h"
+#include "platform/Registry.h"
 
 SoundEffect::SoundEffect(const std::string& path) : name(path) {
     if (!path.empty()) Load(path);

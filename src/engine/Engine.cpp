@@ -9,12 +9,12 @@
 
 #include "audio/SoundManager.h"
 #include "engine/Logger.h"
-#include "engine/Registry.h"
 #include "engine/Utils.h"
 #include "formats/io/Console.h"
 #include "gui/WindowManager.h"
 #include "platform/EventManager.h"
 #include "platform/GraphicsCore.h"
+#include "platform/Registry.h"
 #include "render/Camera.h"
 #include "render/CameraManager.h"
 #include "render/Font.h"

@@ -6,8 +6,8 @@
 #include <GL/glew.h>
 #include <SDL.h>
 
-#include "engine/Registry.h"
 #include "platform/GraphicsCore.h"
+#include "platform/Registry.h"
 #include "render/ImageTextures.h"
 
 void Utils::UpdateFps() {

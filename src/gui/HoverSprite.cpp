@@ -1,8 +1,8 @@
 #include "gui/HoverSprite.h"
 
-#include "engine/Registry.h"
 #include "gui/WidgetInput.h"
 #include "platform/EventManager.h"
+#include "platform/Registry.h"
 #include "render/Texture.h"
 
 HoverSprite::HoverSprite(const std::string& baseName, uint32_t frameCount, float px, float py,

@@ -1,8 +1,8 @@
 #include "gui/SpriteButton.h"
 
-#include "engine/Registry.h"
 #include "gui/WidgetInput.h"
 #include "platform/EventManager.h"
+#include "platform/Registry.h"
 
 SpriteButton::SpriteButton(const std::string& normalBaseName, uint32_t normalFrameCount,
                            const std::string& toggledBaseName, uint32_t toggledFrameCount,

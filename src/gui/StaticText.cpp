@@ -1,6 +1,6 @@
 #include "gui/StaticText.h"
 
-#include "engine/Registry.h"
+#include "platform/Registry.h"
 #include "render/Font.h"
 #include "render/FontManager.h"
 

@@ -2,8 +2,8 @@
 
 #include <SDL.h>
 
-#include "engine/Registry.h"
 #include "platform/EventManager.h"
+#include "platform/Registry.h"
 
 namespace {
 // Only a record taken from the queue in this frame counts: the event

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Registry.h"
 #include "gui/HoverSprite.h"
 #include "gui/SpriteButton.h"
 #include "gui/StaticText.h"
 #include "gui/WidgetInput.h"
 #include "platform/EventManager.h"
 #include "platform/GraphicsCore.h"
+#include "platform/Registry.h"
 
 Window::Window() = default;
 

@@ -6,9 +6,9 @@
 #include <GL/glu.h>
 #include <SDL.h>
 
-#include "engine/Registry.h"
 #include "formats/io/Console.h"
 #include "platform/EventManager.h"
+#include "platform/Registry.h"
 #include "scene/math/Angles.h"
 
 GraphicsCore::GraphicsCore() = default;

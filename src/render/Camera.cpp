@@ -8,9 +8,9 @@
 #include <GL/glu.h>
 #include <SDL.h>
 
-#include "engine/Registry.h"
 #include "platform/EventManager.h"
 #include "platform/GraphicsCore.h"
+#include "platform/Registry.h"
 #include "render/FrustumFromGl.h"
 #include "scene/math/Frustum.h"
 #include "scene/math/VectorMath.h"

@@ -7,7 +7,7 @@
 
 #include <SDL.h>
 
-#include "engine/Registry.h"
+#include "platform/Registry.h"
 #include "render/ShaderManager.h"
 #include "render/ShaderProgram.h"
 #include "render/TgaTexture.h"

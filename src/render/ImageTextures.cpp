@@ -8,7 +8,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include "engine/Registry.h"
+#include "platform/Registry.h"
 #include "formats/image/BmpReader.h"
 #include "formats/image/DdsReader.h"
 #include "formats/io/Console.h"

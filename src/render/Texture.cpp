@@ -4,8 +4,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include "engine/Registry.h"
 #include "formats/io/Console.h"
+#include "platform/Registry.h"
 #include "render/ShaderManager.h"
 #include "render/ShaderProgram.h"
 #include "render/SurfacePixels.h"

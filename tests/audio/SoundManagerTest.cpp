@@ -14,8 +14,8 @@
 #include "audio/Music.h"
 #include "audio/SoundEffect.h"
 #include "audio/SoundManager.h"
-#include "engine/Registry.h"
 #include "formats/io/FileData.h"
+#include "platform/Registry.h"
 
 namespace {
 // Tests run in parallel from one folder: each works in a file prefix of its own.

@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "GlTestEnvironment.h"
-#include "engine/Registry.h"
 #include "formats/io/PngWriter.h"
 #include "gui/WindowManager.h"
 #include "platform/EventManager.h"
 #include "platform/GraphicsCore.h"
+#include "platform/Registry.h"
 
 namespace gui_test {
 

@@ -1,8 +1,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include "engine/Registry.h"
 #include "platform/EventManager.h"
+#include "platform/Registry.h"
 
 namespace {
 SDL_Event KeyEvent(Uint8 type, SDLKey key) {

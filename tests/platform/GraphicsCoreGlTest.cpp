@@ -4,8 +4,8 @@
 
 #include "GlTestEnvironment.h"
 #include "engine/Engine.h"
-#include "engine/Registry.h"
 #include "platform/GraphicsCore.h"
+#include "platform/Registry.h"
 
 namespace {
 GLint GetInt(GLenum name) {

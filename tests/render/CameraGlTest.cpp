@@ -8,10 +8,10 @@
 #include <cmath>
 #include <random>
 
-#include "engine/Registry.h"
 #include "engine/Utils.h"
 #include "platform/EventManager.h"
 #include "platform/GraphicsCore.h"
+#include "platform/Registry.h"
 #include "scene/math/Angles.h"
 #include "scene/math/Frustum.h"
 #include "scene/math/Matrix4.h"

@@ -6,7 +6,7 @@
 #include "formats/io/ByteWriter.h"
 #include "ConsoleCapture.h"
 #include "GlTestEnvironment.h"
-#include "engine/Registry.h"
+#include "platform/Registry.h"
 #include "render/Font.h"
 #include "render/FontManager.h"
 

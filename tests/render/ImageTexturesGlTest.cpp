@@ -9,7 +9,7 @@
 
 #include "ConsoleCapture.h"
 #include "TempFile.h"
-#include "engine/Registry.h"
+#include "platform/Registry.h"
 #include "engine/Utils.h"
 #include "formats/image/BmpReader.h"
 #include "formats/image/DdsReader.h"

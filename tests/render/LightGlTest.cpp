@@ -6,7 +6,7 @@
 #include <cmath>
 #include <functional>
 
-#include "engine/Registry.h"
+#include "platform/Registry.h"
 #include "scene/math/Angles.h"
 #include "scene/gl/GameObjectManager.h"
 

@@ -11,8 +11,8 @@
 #include "ConsoleCapture.h"
 #include "GlTestEnvironment.h"
 #include "TempFile.h"
-#include "engine/Registry.h"
 #include "platform/GraphicsCore.h"
+#include "platform/Registry.h"
 #include "render/ShaderManager.h"
 #include "render/ShaderProgram.h"
 

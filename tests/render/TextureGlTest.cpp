@@ -8,9 +8,9 @@
 
 #include "ConsoleCapture.h"
 #include "GlTestEnvironment.h"
-#include "engine/Registry.h"
 #include "formats/io/PngWriter.h"
 #include "platform/GraphicsCore.h"
+#include "platform/Registry.h"
 #include "render/Texture.h"
 #include "render/TextureManager.h"
 

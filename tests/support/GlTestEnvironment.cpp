@@ -8,7 +8,7 @@
 
 #include "engine/Engine.h"
 #include "platform/GraphicsCore.h"
-#include "engine/Registry.h"
+#include "platform/Registry.h"
 
 namespace {
 Engine* gTestEngine = nullptr;

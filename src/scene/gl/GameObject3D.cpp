@@ -1,6 +1,6 @@
 #include "scene/gl/GameObject3D.h"
 
-#include "engine/Registry.h"
+#include "platform/Registry.h"
 #include "formats/io/Console.h"
 #include "render/Camera.h"
 #include "scene/gl/DrawVolume.h"

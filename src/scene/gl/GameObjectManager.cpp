@@ -3,7 +3,7 @@
 #include <GL/glew.h>
 #include <GL/glu.h>
 
-#include "engine/Registry.h"
+#include "platform/Registry.h"
 #include "platform/GraphicsCore.h"
 #include "render/Camera.h"
 #include "render/Light.h"

@@ -2,7 +2,7 @@
 // depth-texture shadow map, and the stencil count on its own.
 #include <GL/glew.h>
 
-#include "engine/Registry.h"
+#include "platform/Registry.h"
 #include "platform/GraphicsCore.h"
 #include "render/Camera.h"
 #include "render/Light.h"

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/Registry.h"
 #include "formats/model/ImportMd2.h"
+#include "platform/Registry.h"
 #include "render/ImageTextures.h"
 #include "render/ShaderManager.h"
 #include "render/ShaderProgram.h"

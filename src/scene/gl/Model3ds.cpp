@@ -4,7 +4,7 @@
 
 #include <GL/glew.h>
 
-#include "engine/Registry.h"
+#include "platform/Registry.h"
 #include "formats/io/Console.h"
 #include "formats/model/Import3ds.h"
 #include "render/Camera.h"

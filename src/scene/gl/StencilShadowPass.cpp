@@ -2,8 +2,8 @@
 
 #include <GL/glew.h>
 
-#include "engine/Registry.h"
 #include "platform/GraphicsCore.h"
+#include "platform/Registry.h"
 #include "scene/gl/DrawVolume.h"
 #include "scene/math/ScreenRect.h"
 #include "scene/shadow/ShadowVolume.h"

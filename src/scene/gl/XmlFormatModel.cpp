@@ -4,7 +4,7 @@
 
 #include <GL/glew.h>
 
-#include "engine/Registry.h"
+#include "platform/Registry.h"
 #include "render/Camera.h"
 #include "render/ImageTextures.h"
 #include "scene/math/Frustum.h"
