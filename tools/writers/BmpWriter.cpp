@@ -1,11 +1,12 @@
 #include "writers/BmpWriter.h"
 
 #include "formats/io/ByteWriter.h"
+#include "formats/image/BmpFormat.h"
 #include "formats/io/FileData.h"
 
 namespace {
 
-constexpr uint32_t kHeadersSize = 14 + 40;
+constexpr uint32_t kHeadersSize = kBmpFileHeaderSize + kBmpWindowsHeaderSize;
 constexpr int32_t kPixelsPerMetre = 2835; // 72 dpi
 
 } // namespace
@@ -23,7 +24,7 @@ std::vector<uint8_t> BmpWriter::Encode(const RgbaImage& image) {
     out.U32(kHeadersSize + dataSize);
     out.U32(0);
     out.U32(kHeadersSize);
-    out.U32(40);
+    out.U32(kBmpWindowsHeaderSize);
     out.S32(static_cast<int32_t>(image.width));
     out.S32(static_cast<int32_t>(image.height)); // positive: bottom row first
     out.U16(1);

@@ -2,33 +2,17 @@
 
 #include <algorithm>
 
+#include "formats/image/DdsFormat.h"
 #include "formats/io/ByteWriter.h"
 #include "formats/io/FileData.h"
 
 namespace {
 
-constexpr uint32_t kHeaderSize = 124;
-constexpr uint32_t kPixelFormatSize = 32;
-constexpr uint32_t kFlagCaps = 0x1, kFlagHeight = 0x2, kFlagWidth = 0x4, kFlagPixelFormat = 0x1000;
-constexpr uint32_t kFlagMipCount = 0x20000, kFlagLinearSize = 0x80000;
-constexpr uint32_t kPixelFourCc = 0x4;
-constexpr uint32_t kCapsComplex = 0x8, kCapsTexture = 0x1000, kCapsMipmap = 0x400000;
-
 uint32_t FourCc(DxtFormat format) {
-    const char* code = format == DxtFormat::Dxt1 ? "DXT1" : format == DxtFormat::Dxt3 ? "DXT3" : "DXT5";
-    return static_cast<uint32_t>(code[0]) | static_cast<uint32_t>(code[1]) << 8 |
-           static_cast<uint32_t>(code[2]) << 16 | static_cast<uint32_t>(code[3]) << 24;
+    const char last = format == DxtFormat::Dxt1 ? '1' : format == DxtFormat::Dxt3 ? '3' : '5';
+    return DdsFourCc('D', 'X', 'T', last);
 }
 
-uint32_t LevelCount(uint32_t width, uint32_t height) {
-    uint32_t levels = 1;
-    while (width > 1 || height > 1) {
-        width = std::max(width / 2, 1u);
-        height = std::max(height / 2, 1u);
-        ++levels;
-    }
-    return levels;
-}
 
 } // namespace
 
@@ -51,26 +35,24 @@ std::vector<uint8_t> DdsWriter::Encode(const RgbaImage& image, DxtFormat format,
     if (image.width == 0 || image.height == 0 || image.width > kMaxSide || image.height > kMaxSide ||
         image.pixels.size() != static_cast<size_t>(image.width) * image.height * 4)
         return {};
-    const uint32_t levels = mipmaps ? LevelCount(image.width, image.height) : 1;
+    const uint32_t levels = mipmaps ? DdsFullChainLength(image.width, image.height) : 1;
 
     ByteWriter out;
-    out.U8('D');
-    out.U8('D');
-    out.U8('S');
-    out.U8(' ');
-    out.U32(kHeaderSize);
-    out.U32(kFlagCaps | kFlagHeight | kFlagWidth | kFlagPixelFormat | kFlagMipCount | kFlagLinearSize);
+    out.U32(kDdsMagic);
+    out.U32(kDdsHeaderSize);
+    out.U32(kDdsFlagCaps | kDdsFlagHeight | kDdsFlagWidth | kDdsFlagPixelFormat | kDdsFlagMipCount |
+            kDdsFlagLinearSize);
     out.U32(image.height);
     out.U32(image.width);
     out.U32(static_cast<uint32_t>(DxtEncoder::EncodedSize(image.width, image.height, format)));
     out.U32(0); // depth
     out.U32(levels);
     out.Zeros(11 * 4);
-    out.U32(kPixelFormatSize);
-    out.U32(kPixelFourCc);
+    out.U32(kDdsPixelFormatSize);
+    out.U32(kDdsPixelFourCc);
     out.U32(FourCc(format));
     out.Zeros(5 * 4); // bit count and masks: unused for compressed data
-    out.U32(kCapsTexture | (levels > 1 ? kCapsComplex | kCapsMipmap : 0));
+    out.U32(kDdsCapsTexture | (levels > 1 ? kDdsCapsComplex | kDdsCapsMipmap : 0));
     out.Zeros(4 * 4); // caps 2 to 4, reserved
 
     RgbaImage level = image;

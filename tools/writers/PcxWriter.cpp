@@ -1,12 +1,10 @@
 #include "writers/PcxWriter.h"
 
 #include "formats/io/ByteWriter.h"
+#include "formats/image/PcxFormat.h"
 #include "formats/io/FileData.h"
 
 namespace {
-
-constexpr uint8_t kPaletteMarker = 12;
-constexpr size_t kMaxRun = 63;
 
 bool ValidSize(uint32_t width, uint32_t height) {
     return width > 0 && height > 0 && width <= PcxWriter::kMaxSide && height <= PcxWriter::kMaxSide;
@@ -33,7 +31,7 @@ void WriteHeader(ByteWriter& out, uint32_t width, uint32_t height, uint8_t plane
     out.U16(1); // colour palette
     out.U16(0);
     out.U16(0);
-    out.Zeros(54);
+    out.Zeros(kPcxHeaderSize - out.Size());
 }
 
 // Encodes one plane line; runs never cross lines, and a single byte with both
@@ -42,8 +40,8 @@ void EncodeLine(ByteWriter& out, const std::vector<uint8_t>& line) {
     size_t i = 0;
     while (i < line.size()) {
         size_t run = 1;
-        while (i + run < line.size() && run < kMaxRun && line[i + run] == line[i]) ++run;
-        if (run > 1 || line[i] >= 0xC0) out.U8(static_cast<uint8_t>(0xC0 | run));
+        while (i + run < line.size() && run < kPcxMaxRun && line[i + run] == line[i]) ++run;
+        if (run > 1 || (line[i] & kPcxRunFlag) == kPcxRunFlag) out.U8(static_cast<uint8_t>(kPcxRunFlag | run));
         out.U8(line[i]);
         i += run;
     }
@@ -62,7 +60,7 @@ std::vector<uint8_t> PcxWriter::EncodeIndexed(const IndexedImage& image) {
         for (uint32_t x = 0; x < image.width; ++x) line[x] = image.indices[static_cast<size_t>(y) * image.width + x];
         EncodeLine(out, line);
     }
-    out.U8(kPaletteMarker);
+    out.U8(kPcxEndPaletteMarker);
     out.Bytes(image.palette.data(), image.palette.size());
     return out.Take();
 }

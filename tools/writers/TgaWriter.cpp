@@ -3,11 +3,11 @@
 #include <cstring>
 
 #include "formats/io/ByteWriter.h"
+#include "formats/image/TgaFormat.h"
 #include "formats/io/FileData.h"
 
 namespace {
 
-constexpr size_t kMaxPacket = 128;
 constexpr uint8_t kAlphaBits = 8;
 
 void WritePixel(ByteWriter& out, const uint8_t* p) {
@@ -25,15 +25,15 @@ void EncodeRow(ByteWriter& out, const RgbaImage& image, uint32_t y) {
     uint32_t x = 0;
     while (x < image.width) {
         uint32_t run = 1;
-        while (x + run < image.width && run < kMaxPacket && Same(image.At(x + run, y), image.At(x, y))) ++run;
+        while (x + run < image.width && run < kTgaMaxPacket && Same(image.At(x + run, y), image.At(x, y))) ++run;
         if (run > 1) {
-            out.U8(static_cast<uint8_t>(0x80 | (run - 1)));
+            out.U8(static_cast<uint8_t>(kTgaRunPacket | (run - 1)));
             WritePixel(out, image.At(x, y));
             x += run;
             continue;
         }
         uint32_t raw = 1;
-        while (x + raw < image.width && raw < kMaxPacket &&
+        while (x + raw < image.width && raw < kTgaMaxPacket &&
                !(x + raw + 1 < image.width && Same(image.At(x + raw, y), image.At(x + raw + 1, y))))
             ++raw;
         out.U8(static_cast<uint8_t>(raw - 1));
@@ -51,7 +51,7 @@ std::vector<uint8_t> TgaWriter::Encode(const RgbaImage& image, bool runLength) {
     ByteWriter out;
     out.U8(0); // no identification field
     out.U8(0); // no colour map
-    out.U8(runLength ? 10 : 2);
+    out.U8(runLength ? kTgaTypeRunLength : kTgaTypeTrueColour);
     out.Zeros(5); // colour map specification
     out.U16(0);   // x origin
     out.U16(0);   // y origin

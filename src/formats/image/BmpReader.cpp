@@ -1,16 +1,11 @@
 #include "formats/image/BmpReader.h"
 
 #include "formats/io/ByteReader.h"
+#include "formats/image/BmpFormat.h"
 #include "formats/image/ImageLimits.h"
 
 namespace {
 
-// The file header: "BM", the file size, two reserved words, then where the
-// pixel data starts. The information header follows it.
-constexpr size_t kFileHeaderSize = 14;
-constexpr size_t kPixelOffsetAt = 10;
-constexpr uint32_t kOs2HeaderSize = 12;
-constexpr uint32_t kWindowsHeaderSize = 40;
 enum Compression : uint32_t { kRgb = 0, kRle8 = 1, kRle4 = 2 };
 
 using Result = DecodeResult<BmpError>;
@@ -39,12 +34,12 @@ struct Palette {
 // more, the V4 and V5 headers extending the same first 40 bytes).
 bool ReadInfo(ByteReader& in, BmpInfo& info) {
     info.headerSize = in.U32le();
-    if (info.headerSize == kOs2HeaderSize) {
+    if (info.headerSize == kBmpOs2HeaderSize) {
         info.width = in.U16le();
         info.height = in.U16le();
         in.Skip(2);
         info.bits = in.U16le();
-    } else if (info.headerSize >= kWindowsHeaderSize) {
+    } else if (info.headerSize >= kBmpWindowsHeaderSize) {
         info.width = in.S32le();
         info.height = in.S32le();
         in.Skip(2);
@@ -62,9 +57,9 @@ bool ReadInfo(ByteReader& in, BmpInfo& info) {
 bool ReadPalette(const uint8_t* data, size_t size, const BmpInfo& info, Palette& palette) {
     uint32_t count = 1u << info.bits;
     if (info.coloursUsed > 0 && info.coloursUsed < count) count = info.coloursUsed;
-    const size_t entrySize = info.headerSize == kOs2HeaderSize ? 3 : 4;
+    const size_t entrySize = info.headerSize == kBmpOs2HeaderSize ? 3 : 4;
     ByteReader in(data, size);
-    in.Skip(kFileHeaderSize);
+    in.Skip(kBmpFileHeaderSize);
     in.Skip(info.headerSize);
     for (uint32_t i = 0; i < count; ++i) {
         ByteReader entry = in.Sub(entrySize);
@@ -165,26 +160,26 @@ Result DecodeBmp(const uint8_t* data, size_t size, ImageData& image) {
     const uint32_t pixelOffset = in.U32le();
     BmpInfo info;
     // Every refusal of the information header's fields points at its start.
-    if (!ReadInfo(in, info)) return {in.Failed() ? BmpError::HeaderCut : BmpError::UnknownHeader, kFileHeaderSize};
+    if (!ReadInfo(in, info)) return {in.Failed() ? BmpError::HeaderCut : BmpError::UnknownHeader, kBmpFileHeaderSize};
 
-    if (info.compression > kRle4) return {BmpError::BadCompression, kFileHeaderSize, info.compression};
+    if (info.compression > kRle4) return {BmpError::BadCompression, kBmpFileHeaderSize, info.compression};
     const bool rle = info.compression != kRgb;
     if ((info.compression == kRle8 && info.bits != 8) || (info.compression == kRle4 && info.bits != 4) ||
         (rle && info.height < 0))
-        return {BmpError::RleMismatch, kFileHeaderSize, info.compression};
+        return {BmpError::RleMismatch, kBmpFileHeaderSize, info.compression};
     if (info.bits != 1 && info.bits != 4 && info.bits != 8 && info.bits != 24 && info.bits != 32)
-        return {BmpError::BadBitCount, kFileHeaderSize, info.bits};
-    if (info.width <= 0 || info.height == 0) return {BmpError::BadSize, kFileHeaderSize};
+        return {BmpError::BadBitCount, kBmpFileHeaderSize, info.bits};
+    if (info.width <= 0 || info.height == 0) return {BmpError::BadSize, kBmpFileHeaderSize};
     const int64_t height = info.height < 0 ? -info.height : info.height;
     size_t bytes;
     if (info.width > kMaxImageSide || height > kMaxImageSide ||
         !DecodedImageSize(uint32_t(info.width), uint32_t(height), 3, bytes))
-        return {BmpError::TooLarge, kFileHeaderSize};
+        return {BmpError::TooLarge, kBmpFileHeaderSize};
 
     Palette palette;
     if (info.bits <= 8 && !ReadPalette(data, size, info, palette))
-        return {BmpError::PaletteCut, kFileHeaderSize + info.headerSize};
-    if (!in.Seek(pixelOffset)) return {BmpError::NoPixelData, kPixelOffsetAt};
+        return {BmpError::PaletteCut, kBmpFileHeaderSize + info.headerSize};
+    if (!in.Seek(pixelOffset)) return {BmpError::NoPixelData, kBmpPixelOffsetAt};
 
     ByteReader pixelData(data + pixelOffset, size - pixelOffset);
     if (!rle && !HasAllRows(pixelData, uint32_t(info.width), uint32_t(height), info.bits))

@@ -4,20 +4,9 @@
 
 #include "formats/io/ByteReader.h"
 #include "formats/image/ImageLimits.h"
+#include "formats/image/PcxFormat.h"
 
 namespace {
-
-// Header fields: bits per pixel per plane, the picture window (x min, y min,
-// x max, y max), the 16-colour palette, the plane count, bytes per line.
-constexpr size_t kHeaderSize = 128;
-constexpr size_t kBitsOffset = 3;
-constexpr size_t kWindowOffset = 4;
-constexpr size_t kPaletteOffset = 16;
-constexpr size_t kPlanesOffset = 65;
-constexpr size_t kBytesPerLineOffset = 66;
-// An 8-bit file ends with a marker byte of 12 and 256 R, G, B entries.
-constexpr size_t kEndPaletteSize = 769;
-constexpr uint8_t kEndPaletteMarker = 12;
 
 using Result = DecodeResult<PcxError>;
 
@@ -35,8 +24,8 @@ public:
             // A run of length 0 (0xC0) carries nothing: read on.
             while (runLeft_ == 0) {
                 uint8_t byte = in_.U8();
-                if (byte > 191) {
-                    runLeft_ = byte - 192u;
+                if ((byte & kPcxRunFlag) == kPcxRunFlag) {
+                    runLeft_ = byte - kPcxRunFlag;
                     value_ = in_.U8();
                 } else {
                     runLeft_ = 1;
@@ -67,54 +56,54 @@ void PutColour(uint8_t* pixel, const uint8_t* palette, unsigned index) {
 Result DecodePcx(const uint8_t* data, size_t size, ImageData& image) {
     image = ImageData();
     ByteReader in(data, size);
-    ByteReader header = in.Sub(kHeaderSize);
+    ByteReader header = in.Sub(kPcxHeaderSize);
     if (in.Failed()) return {PcxError::HeaderCut, 0};
     uint8_t version = header.U8();
     if (version != 10) return {PcxError::BadVersion, 0, version};
-    header.Seek(kBitsOffset);
+    header.Seek(kPcxBitsOffset);
     const unsigned bits = header.U8();
     const unsigned xMin = header.U16le(), yMin = header.U16le(), xMax = header.U16le(), yMax = header.U16le();
     uint8_t headerPalette[48];
-    header.Seek(kPaletteOffset);
+    header.Seek(kPcxPaletteOffset);
     header.Read(headerPalette, sizeof headerPalette);
-    header.Seek(kPlanesOffset);
+    header.Seek(kPcxPlanesOffset);
     const unsigned planes = header.U8();
     const size_t bytesPerLine = header.U16le();
 
     const bool mono = bits == 1 && planes == 1, planar16 = bits == 1 && planes == 4;
     const bool indexed = bits == 8 && planes == 1, trueColour = bits == 8 && planes == 3;
-    if (!mono && !planar16 && !indexed && !trueColour) return {PcxError::UnknownBitcount, kBitsOffset, bits * planes};
-    if (xMax < xMin || yMax < yMin) return {PcxError::BadWindow, kWindowOffset};
+    if (!mono && !planar16 && !indexed && !trueColour) return {PcxError::UnknownBitcount, kPcxBitsOffset, bits * planes};
+    if (xMax < xMin || yMax < yMin) return {PcxError::BadWindow, kPcxWindowOffset};
     const uint32_t width = xMax - xMin + 1, height = yMax - yMin + 1;
     size_t bytes;
-    if (!DecodedImageSize(width, height, 3, bytes)) return {PcxError::TooLarge, kWindowOffset};
+    if (!DecodedImageSize(width, height, 3, bytes)) return {PcxError::TooLarge, kPcxWindowOffset};
     // A line must hold the picture's width; the rest of a longer one is padding.
     const size_t neededPerLine = (mono || planar16) ? (width + 7) / 8 : width;
-    if (bytesPerLine < neededPerLine) return {PcxError::ShortLines, kBytesPerLineOffset};
+    if (bytesPerLine < neededPerLine) return {PcxError::ShortLines, kPcxBytesPerLineOffset};
 
     size_t dataEnd = size;
     uint8_t endPalette[768];
     if (indexed) {
-        if (size < kHeaderSize + kEndPaletteSize) return {PcxError::NoEndPalette, kHeaderSize};
-        dataEnd = size - kEndPaletteSize;
-        ByteReader tail(data + dataEnd, kEndPaletteSize);
+        if (size < kPcxHeaderSize + kPcxEndPaletteSize) return {PcxError::NoEndPalette, kPcxHeaderSize};
+        dataEnd = size - kPcxEndPaletteSize;
+        ByteReader tail(data + dataEnd, kPcxEndPaletteSize);
         uint8_t marker = tail.U8();
-        if (marker != kEndPaletteMarker) return {PcxError::BadColormap, dataEnd, marker};
+        if (marker != kPcxEndPaletteMarker) return {PcxError::BadColormap, dataEnd, marker};
         tail.Read(endPalette, sizeof endPalette);
     }
 
     // Two bytes give at most 63 decoded ones: refuse data far too short for
     // the picture before allocating it.
-    const size_t dataSize = dataEnd - kHeaderSize;
-    if (dataSize < bytesPerLine * planes * height / 63 * 2) return {PcxError::DataCut, kHeaderSize};
-    RunDecoder runs(ByteReader(data + kHeaderSize, dataSize));
+    const size_t dataSize = dataEnd - kPcxHeaderSize;
+    if (dataSize < bytesPerLine * planes * height / kPcxMaxRun * 2) return {PcxError::DataCut, kPcxHeaderSize};
+    RunDecoder runs(ByteReader(data + kPcxHeaderSize, dataSize));
     std::vector<uint8_t> line(bytesPerLine * planes);
     image.pixels.resize(bytes);
     const size_t stride = size_t(width) * 3;
     for (uint32_t y = 0; y < height; ++y) {
         if (!runs.Decode(line.data(), line.size())) {
             image.pixels.clear();
-            return {PcxError::DataCut, kHeaderSize + runs.Position()};
+            return {PcxError::DataCut, kPcxHeaderSize + runs.Position()};
         }
         // The file's top line becomes the last stored row.
         uint8_t* row = &image.pixels[(height - 1 - y) * stride];

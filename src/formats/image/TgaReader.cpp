@@ -6,17 +6,14 @@
 #include "formats/io/ByteReader.h"
 #include "formats/image/ImageData.h"
 #include "formats/image/ImageLimits.h"
+#include "formats/image/TgaFormat.h"
 
 namespace {
 
-constexpr uint8_t kUncompressedPattern[11] = {0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-constexpr uint8_t kCompressedPattern[11] = {0, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-// Where the header's parts start: the 11 bytes tested against the patterns,
-// then width, height, depth and descriptor.
+constexpr uint8_t kUncompressedPattern[11] = {0, kTgaTypeTrueColour, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+constexpr uint8_t kCompressedPattern[11] = {0, kTgaTypeRunLength, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+// Where the 11 bytes tested against the patterns start.
 constexpr size_t kHeaderAt = 1;
-constexpr size_t kInfoAt = 12;
-// Image descriptor bit 5: the first stored row is the top of the picture.
-constexpr uint8_t kTopLeftOrigin = 0x20;
 
 using Result = DecodeResult<TgaError>;
 
@@ -47,9 +44,10 @@ Result ReadCompressed(ByteReader& in, TgaImage& image) {
         const size_t packet = in.Position();
         uint8_t header = in.U8();
         if (in.Failed()) return {TgaError::NoRleHeader, packet};
-        size_t count = header < 128 ? header + 1u : header - 127u;
+        const bool run = (header & kTgaRunPacket) != 0;
+        const size_t count = (header & kTgaPacketCount) + 1u;
         if (count > total - done) return {TgaError::TooManyPixels, packet};
-        if (header < 128) {
+        if (!run) {
             for (size_t i = 0; i < count; ++i, out += bpp) {
                 const size_t at = in.Position();
                 if (!in.Read(filePixel, bpp)) return {TgaError::NoImageData, at};
@@ -87,7 +85,7 @@ Result DecodeTga(const uint8_t* data, size_t size, TgaImage& image) {
     else
         return {TgaError::BadType, kHeaderAt};
 
-    if (!in.Read(image.info, 6)) return {TgaError::NoInfo, kInfoAt};
+    if (!in.Read(image.info, 6)) return {TgaError::NoInfo, kTgaInfoAt};
     image.width = image.info[1] * 256u + image.info[0];
     image.height = image.info[3] * 256u + image.info[2];
     image.bitsPerPixel = image.info[4];
@@ -95,12 +93,12 @@ Result DecodeTga(const uint8_t* data, size_t size, TgaImage& image) {
     image.infoHeight = image.height;
     image.infoBitsPerPixel = image.bitsPerPixel;
     if (image.width == 0 || image.height == 0 || (image.bitsPerPixel != 24 && image.bitsPerPixel != 32))
-        return {TgaError::BadInfo, kInfoAt};
+        return {TgaError::BadInfo, kTgaInfoAt};
 
     image.format = image.bitsPerPixel == 24 ? kGlRgb : kGlRgba;
     image.bytesPerPixel = image.bitsPerPixel / 8;
     size_t bytes;
-    if (!DecodedImageSize(image.width, image.height, image.bytesPerPixel, bytes)) return {TgaError::TooLarge, kInfoAt};
+    if (!DecodedImageSize(image.width, image.height, image.bytesPerPixel, bytes)) return {TgaError::TooLarge, kTgaInfoAt};
     image.imageSize = static_cast<uint32_t>(bytes);
     in.Skip(idLength);
     // Uncompressed pixels must all be there; no need to allocate to find out.
@@ -115,7 +113,7 @@ Result DecodeTga(const uint8_t* data, size_t size, TgaImage& image) {
         image.pixels.clear();
         return result;
     }
-    if (image.info[5] & kTopLeftOrigin) FlipRows(image);
+    if (image.info[5] & kTgaTopLeftOrigin) FlipRows(image);
     return result;
 }
 

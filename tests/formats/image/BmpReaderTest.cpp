@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "formats/image/BmpFormat.h"
 #include "formats/io/ByteWriter.h"
 #include "ImageMagick.h"
 #include "MalformedImage.h"
@@ -15,9 +16,9 @@ namespace {
 ByteWriter WindowsBmp(int32_t width, int32_t height, uint16_t bits, uint32_t compression,
                        const std::vector<uint32_t>& paletteRgb = {}) {
     ByteWriter b;
-    uint32_t offset = 14 + 40 + uint32_t(paletteRgb.size()) * 4;
+    uint32_t offset = kBmpFileHeaderSize + kBmpWindowsHeaderSize + uint32_t(paletteRgb.size()) * 4;
     b.U8('B').U8('M').U32(0).U32(0).U32(offset);
-    b.U32(40).S32(width).S32(height).U16(1).U16(bits).U32(compression).U32(0).U32(0).U32(0);
+    b.U32(kBmpWindowsHeaderSize).S32(width).S32(height).U16(1).U16(bits).U32(compression).U32(0).U32(0).U32(0);
     b.U32(uint32_t(paletteRgb.size())).U32(0);
     for (uint32_t rgb : paletteRgb) b.U8(rgb & 0xFF).U8((rgb >> 8) & 0xFF).U8(rgb >> 16).U8(0);
     return b;

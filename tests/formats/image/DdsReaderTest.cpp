@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "formats/image/DdsFormat.h"
 #include "formats/io/ByteWriter.h"
 #include "ImageMagick.h"
 #include "MalformedImage.h"
@@ -13,8 +14,9 @@ namespace {
 // "DDS " and a 124-byte header with the fields the reader uses.
 ByteWriter DdsHeader(uint32_t width, uint32_t height, uint32_t mipCount, const char* fourCc) {
     ByteWriter b;
-    b.FixedText("DDS ", 4).U32(124).U32(0x1007).U32(height).U32(width).U32(0).U32(0).U32(mipCount).Zeros(44);
-    b.U32(32).U32(4).FixedText(fourCc, 4).Zeros(20).U32(0x1000).Zeros(16);
+    b.U32(kDdsMagic).U32(kDdsHeaderSize).U32(kDdsFlagCaps | kDdsFlagHeight | kDdsFlagWidth | kDdsFlagPixelFormat);
+    b.U32(height).U32(width).U32(0).U32(0).U32(mipCount).Zeros(44);
+    b.U32(kDdsPixelFormatSize).U32(kDdsPixelFourCc).FixedText(fourCc, 4).Zeros(20).U32(kDdsCapsTexture).Zeros(16);
     return b;
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "formats/image/PcxFormat.h"
 #include "formats/io/ByteWriter.h"
 #include "ImageMagick.h"
 #include "MalformedImage.h"
@@ -21,7 +22,7 @@ ByteWriter PcxHeader(uint8_t bits, uint8_t planes, uint16_t width, uint16_t heig
 
 // The end palette of 8-bit files: colour i = (i, 255 - i, 7).
 ByteWriter& EndPalette(ByteWriter& b) {
-    b.U8(12);
+    b.U8(kPcxEndPaletteMarker);
     for (int i = 0; i < 256; ++i) b.U8(uint8_t(i)).U8(uint8_t(255 - i)).U8(7);
     return b;
 }
