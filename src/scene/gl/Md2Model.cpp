@@ -39,21 +39,6 @@ bool Md2Model::Load(const char* path, const char* skinPath) {
     return loaded;
 }
 
-void Md2Model::SetPosition(float x, float y, float z) {
-    placement.position = Vector3(x, y, z);
-    UpdateWorldBounds();
-}
-
-void Md2Model::SetScale(float x, float y, float z) {
-    placement.scale = Vector3(x, y, z);
-    UpdateWorldBounds();
-}
-
-void Md2Model::SetRotation(float angle) {
-    placement.angle = angle;
-    UpdateWorldBounds();
-}
-
 void Md2Model::UpdateWorldBounds() {
     if (!HasKeyFrames(data)) {
         placement.worldBoundsMin = placement.worldBoundsMax = Vector3();

@@ -5,7 +5,7 @@
 #include "formats/model/Md2Loader.h"
 #include "scene/mesh/KeyFrameAnimation.h"
 #include "scene/mesh/ModelData.h"
-#include "scene/mesh/ModelPlacement.h"
+#include "scene/gl/PlacedModel.h"
 #include "scene/shadow/ShadowCaster.h"
 #include "scene/shadow/ShadowVolume.h"
 #include "scene/math/Vector3.h"
@@ -15,7 +15,7 @@
 // with the positions of the pose it draws casting its shadow. A figure whose
 // file could not be read, or that has no animation, draws, builds and boxes
 // nothing and reports an empty box at the origin.
-class Md2Model {
+class Md2Model final : public PlacedModel {
 public:
     // Milliseconds, as SDL_GetTicks counts them; tests put their own clock in.
     using Clock = std::function<float()>;
@@ -27,12 +27,6 @@ public:
     bool Load(const char* path, const char* skinPath);
 
     void Draw(bool textured);
-    void SetPosition(float x, float y, float z);
-    void SetScale(float x, float y, float z);
-    void SetRotation(float angle);
-    const Vector3& GetPosition() const { return placement.position; }
-    const Vector3& GetBoundsMin() const { return placement.worldBoundsMin; }
-    const Vector3& GetBoundsMax() const { return placement.worldBoundsMax; }
 
     // Every place the key frames of the playing animation reach, placed:
     // the figure moves within it.
@@ -66,10 +60,9 @@ private:
     };
     // Picks the key frames and advances the animation; needs HasKeyFrames.
     Pose NextPose();
-    void UpdateWorldBounds();
+    void UpdateWorldBounds() override;
     void UpdateExtent();
 
-    ModelPlacement placement;
     Md2Loader loader;
     ModelData data;
     uint32_t skinTexture = 0;

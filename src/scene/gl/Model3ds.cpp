@@ -70,21 +70,6 @@ void Model3ds::UploadBuffers() {
     glBindBufferARB(GL_ARRAY_BUFFER_ARB, 0);
 }
 
-void Model3ds::SetPosition(float x, float y, float z) {
-    placement.position = Vector3(x, y, z);
-    UpdateWorldBounds();
-}
-
-void Model3ds::SetScale(float x, float y, float z) {
-    placement.scale = Vector3(x, y, z);
-    UpdateWorldBounds();
-}
-
-void Model3ds::SetRotation(float angle) {
-    placement.angle = angle;
-    UpdateWorldBounds();
-}
-
 void Model3ds::UpdateWorldBounds() {
     if (data.subObjects.empty()) {
         placement.worldBoundsMin = placement.worldBoundsMax = Vector3();

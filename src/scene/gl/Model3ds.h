@@ -5,7 +5,7 @@
 
 #include "formats/model/ThreeDsLoader.h"
 #include "scene/mesh/ModelData.h"
-#include "scene/mesh/ModelPlacement.h"
+#include "scene/gl/PlacedModel.h"
 #include "scene/shadow/ShadowCaster.h"
 #include "scene/shadow/ShadowVolume.h"
 #include "scene/math/Vector3.h"
@@ -15,7 +15,7 @@
 // volume per sub-object. It starts at scale 0, so it stays collapsed to a
 // point until SetScale is called. A mesh whose file could not be read draws,
 // builds and boxes nothing and reports an empty box at the origin.
-class Model3ds {
+class Model3ds final : public PlacedModel {
 public:
     // Materials past this many carry no texture.
     static constexpr size_t kTextureSlots = 10;
@@ -29,12 +29,6 @@ public:
     bool Load(const char* textureDir, const char* path, bool swapYZ);
 
     void Draw(bool textured) const;
-    void SetPosition(float x, float y, float z);
-    void SetScale(float x, float y, float z);
-    void SetRotation(float angle);
-    const Vector3& GetPosition() const { return placement.position; }
-    const Vector3& GetBoundsMin() const { return placement.worldBoundsMin; }
-    const Vector3& GetBoundsMax() const { return placement.worldBoundsMax; }
 
     // The world box, which holds the whole mesh however it is turned.
     Box GetExtent() const { return Box(placement.worldBoundsMin, placement.worldBoundsMax); }
@@ -59,11 +53,10 @@ public:
 private:
     void LoadTextures(const char* textureDir);
     void UploadBuffers();
-    void UpdateWorldBounds();
+    void UpdateWorldBounds() override;
     // The texture a sub-object is drawn with, 0 for none.
     uint32_t TextureOf(const SubObject& object) const;
 
-    ModelPlacement placement;
     ThreeDsLoader loader;
     ModelData data;
     uint32_t textures[kTextureSlots] = {};

@@ -74,21 +74,6 @@ bool XmlFormatModel::HasGeometry() const {
     return model && IsRealBox(model->boundsMin, model->boundsMax);
 }
 
-void XmlFormatModel::SetPosition(float x, float y, float z) {
-    placement.position = Vector3(x, y, z);
-    UpdateWorldBounds();
-}
-
-void XmlFormatModel::SetScale(float x, float y, float z) {
-    placement.scale = Vector3(x, y, z);
-    UpdateWorldBounds();
-}
-
-void XmlFormatModel::SetRotation(float angle) {
-    placement.angle = angle;
-    UpdateWorldBounds();
-}
-
 void XmlFormatModel::UpdateWorldBounds() {
     if (!HasGeometry()) {
         placement.worldBoundsMin = placement.worldBoundsMax = Vector3();

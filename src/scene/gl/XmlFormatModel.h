@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "formats/model/XmlModel.h"
-#include "scene/mesh/ModelPlacement.h"
+#include "scene/gl/PlacedModel.h"
 #include "scene/shadow/ShadowCaster.h"
 #include "scene/shadow/ShadowVolume.h"
 #include "scene/math/Vector3.h"
@@ -14,7 +14,7 @@
 // Its first sub-object casts the shadow. A model whose file
 // could not be read, or that holds no vertex, draws, builds and boxes
 // nothing and reports an empty box at the origin.
-class XmlFormatModel {
+class XmlFormatModel final : public PlacedModel {
 public:
     // Reads the model, loading each material's colour map by its file name.
     // False (with the reader's message printed) when the file cannot be read
@@ -25,12 +25,6 @@ public:
     // map, or no texture when the material has none. A bare draw leaves the
     // texture state as the caller set it.
     void Draw(bool textured) const;
-    void SetPosition(float x, float y, float z);
-    void SetScale(float x, float y, float z);
-    void SetRotation(float angle);
-    const Vector3& GetPosition() const { return placement.position; }
-    const Vector3& GetBoundsMin() const { return placement.worldBoundsMin; }
-    const Vector3& GetBoundsMax() const { return placement.worldBoundsMax; }
 
     // The world box, which holds the whole model however it is turned.
     Box GetExtent() const { return Box(placement.worldBoundsMin, placement.worldBoundsMax); }
@@ -49,9 +43,8 @@ public:
 private:
     // A loaded model with at least one vertex: the model box is a real box.
     bool HasGeometry() const;
-    void UpdateWorldBounds();
+    void UpdateWorldBounds() override;
 
-    ModelPlacement placement;
     std::unique_ptr<XmlModel> model;
     // The first sub-object's corners and the faces it casts with.
     std::vector<Vector3> shadowCorners;
