@@ -16,6 +16,9 @@
 namespace {
 // The per-pixel diffuse program with a texture.
 constexpr size_t kSkinProgram = 9;
+
+static_assert(sizeof(Vector3) == 3 * sizeof(float), "positions and normals are sent as packed float triples");
+static_assert(sizeof(Vector2) == 2 * sizeof(float), "skin coordinates are sent as packed float pairs");
 }  // namespace
 
 Md2Model::Md2Model() : clock([] { return static_cast<float>(SDL_GetTicks()); }) {}
@@ -34,9 +37,26 @@ bool Md2Model::Load(const char* path, const char* skinPath) {
         for (const SubObject& frame : data.subObjects) poses.push_back(&frame.vertices);
         const SubObject& frame0 = data.subObjects[0];
         caster = MakeShadowCaster(poses, frame0.vertices.size(), frame0.faces);
+        PrepareDrawArrays();
         UpdateExtent();
     }
     return loaded;
+}
+
+void Md2Model::PrepareDrawArrays() {
+    const SubObject& frame0 = data.subObjects[0];
+    size_t corners = 3 * frame0.faces.size();
+    cornerPositions.assign(corners, Vector3());
+    cornerNormals.clear();
+    cornerNormals.reserve(corners);
+    cornerTexCoords.clear();
+    bool hasTexCoords = !frame0.texCoords.empty();
+    if (hasTexCoords) cornerTexCoords.reserve(corners);
+    for (const Face& face : frame0.faces)
+        for (int k = 0; k < 3; ++k) {
+            cornerNormals.push_back(frame0.normals[static_cast<size_t>(face.vertexIndex[k])]);
+            if (hasTexCoords) cornerTexCoords.push_back(frame0.texCoords[static_cast<size_t>(face.texCoordIndex[k])]);
+        }
 }
 
 void Md2Model::UpdateWorldBounds() {
@@ -98,23 +118,31 @@ void Md2Model::Draw(bool textured) {
         glEnable(GL_TEXTURE_2D);
         glBindTexture(GL_TEXTURE_2D, skinTexture);
     }
-    bool hasTexCoords = !frame0.texCoords.empty();
-    glBegin(GL_TRIANGLES);
-    for (const Face& face : frame0.faces) {
+    // The corners of the pose, in the order the other arrays hold them.
+    size_t corner = 0;
+    for (const Face& face : frame0.faces)
         for (int k = 0; k < 3; ++k) {
             size_t i = static_cast<size_t>(face.vertexIndex[k]);
-            if (hasTexCoords) {
-                const Vector2& tc = frame0.texCoords[static_cast<size_t>(face.texCoordIndex[k])];
-                glTexCoord2f(tc.x, tc.y);
-            }
-            const Vector3& n = frame0.normals[i];
-            glNormal3f(n.x, n.y, n.z);
             const Vector3& a = pose.frameA->vertices[i];
             const Vector3& b = pose.frameB->vertices[i];
-            glVertex3f(a.x + pose.t * (b.x - a.x), a.y + pose.t * (b.y - a.y), a.z + pose.t * (b.z - a.z));
+            cornerPositions[corner++] =
+                Vector3(a.x + pose.t * (b.x - a.x), a.y + pose.t * (b.y - a.y), a.z + pose.t * (b.z - a.z));
         }
+    // Client memory: no buffer object may be bound.
+    glBindBufferARB(GL_ARRAY_BUFFER_ARB, 0);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glVertexPointer(3, GL_FLOAT, 0, cornerPositions.data());
+    glEnableClientState(GL_NORMAL_ARRAY);
+    glNormalPointer(GL_FLOAT, 0, cornerNormals.data());
+    if (!cornerTexCoords.empty()) {
+        glClientActiveTextureARB(GL_TEXTURE0);
+        glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+        glTexCoordPointer(2, GL_FLOAT, 0, cornerTexCoords.data());
     }
-    glEnd();
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(cornerPositions.size()));
+    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+    glDisableClientState(GL_NORMAL_ARRAY);
+    glDisableClientState(GL_VERTEX_ARRAY);
     ShaderProgram::Unuse();
     glPopMatrix();
 }

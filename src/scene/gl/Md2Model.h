@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "formats/model/Md2Loader.h"
 #include "scene/mesh/KeyFrameAnimation.h"
@@ -8,9 +9,10 @@
 #include "scene/gl/PlacedModel.h"
 #include "scene/shadow/ShadowCaster.h"
 #include "scene/shadow/ShadowVolume.h"
+#include "scene/math/Vector2.h"
 #include "scene/math/Vector3.h"
 
-// A key-frame animated MD2 figure (model kind 1): drawn in immediate mode
+// A key-frame animated MD2 figure (model kind 1): drawn from vertex arrays
 // between two key frames, blended by the time since the last frame switch,
 // with the positions of the pose it draws casting its shadow. A figure whose
 // file could not be read, or that has no animation, draws, builds and boxes
@@ -62,6 +64,9 @@ private:
     Pose NextPose();
     void UpdateWorldBounds() override;
     void UpdateExtent();
+    // Lays out every face corner's skin coordinates and normal once; the
+    // positions are blended into place on each draw.
+    void PrepareDrawArrays();
 
     Md2Loader loader;
     ModelData data;
@@ -71,4 +76,8 @@ private:
     ShadowVolume shadow;
     Box extent;
     Clock clock;
+    // Three entries per face of the first key frame, in face order.
+    std::vector<Vector2> cornerTexCoords;
+    std::vector<Vector3> cornerNormals;
+    std::vector<Vector3> cornerPositions;
 };

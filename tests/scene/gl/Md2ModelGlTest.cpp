@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <vector>
 
 #include "MeshFixtures.h"
@@ -54,6 +55,42 @@ TEST_F(Md2ModelTest, AssimpFigureLoadsAndFollowsTheInjectedClock) {
         EXPECT_EQ(model.GetData().currentFrame, start + s.framesOn);
         EXPECT_FLOAT_EQ(model.GetAnimation().elapsed, s.elapsed);
     }
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+TEST_F(Md2ModelTest, DrawsTheSkinnedPoseOfItsClockAndLeavesNoArrayOn) {
+    ASSERT_TRUE(model.Load(kFaerie, kFaerieSkin));
+    model.SetAnimation(1);
+    model.SetPosition(0, 0, 0);
+    auto drawAt = [&](float tick) {
+        now = tick;
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        model.Draw(true);
+        return ReadFrame();
+    };
+    std::vector<uint8_t> first = drawAt(1000.0f);
+    // Half-way to the next key frame of the run.
+    std::vector<uint8_t> later = drawAt(1100.0f);
+
+    std::set<uint32_t> skinColours;
+    size_t figure = 0, moved = 0;
+    for (size_t p = 0; p + 2 < first.size(); p += 3) {
+        uint32_t rgb = first[p] << 16 | first[p + 1] << 8 | first[p + 2];
+        if (rgb != 0) {
+            ++figure;
+            skinColours.insert(rgb);
+        }
+        moved += (rgb != 0) != (later[p] != 0 || later[p + 1] != 0 || later[p + 2] != 0);
+    }
+    std::printf("figure pixels %zu, colours %zu, pixels in or out after the step %zu\n", figure, skinColours.size(), moved);
+    EXPECT_GT(figure, 3000u);
+    EXPECT_GT(skinColours.size(), 200u) << "the skin is mapped onto the figure";
+    EXPECT_GT(moved, 200u) << "the drawn pose follows the clock";
+    // Whatever draws next from client memory must not read the figure's arrays.
+    EXPECT_FALSE(glIsEnabled(GL_VERTEX_ARRAY));
+    EXPECT_FALSE(glIsEnabled(GL_NORMAL_ARRAY));
+    EXPECT_FALSE(glIsEnabled(GL_TEXTURE_COORD_ARRAY));
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
