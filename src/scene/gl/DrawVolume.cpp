@@ -6,8 +6,6 @@
 
 namespace {
 
-static_assert(sizeof(Vector3) == 3 * sizeof(float), "corners are sent as packed float triples");
-
 void DrawCorners(const Vector3* corners, uint32_t count) {
     if (count == 0) return;
     glDisable(GL_TEXTURE_2D);

@@ -12,13 +12,11 @@
 #include "render/ShaderManager.h"
 #include "render/ShaderProgram.h"
 #include "scene/gl/ModelDrawing.h"
+#include "scene/math/VectorMath.h"
 
 namespace {
 // The per-pixel diffuse program with a texture.
 constexpr size_t kSkinProgram = 9;
-
-static_assert(sizeof(Vector3) == 3 * sizeof(float), "positions and normals are sent as packed float triples");
-static_assert(sizeof(Vector2) == 2 * sizeof(float), "skin coordinates are sent as packed float pairs");
 }  // namespace
 
 Md2Model::Md2Model() : clock([] { return static_cast<float>(SDL_GetTicks()); }) {}
@@ -123,10 +121,7 @@ void Md2Model::Draw(bool textured) {
     for (const Face& face : frame0.faces)
         for (int k = 0; k < 3; ++k) {
             size_t i = static_cast<size_t>(face.vertexIndex[k]);
-            const Vector3& a = pose.frameA->vertices[i];
-            const Vector3& b = pose.frameB->vertices[i];
-            cornerPositions[corner++] =
-                Vector3(a.x + pose.t * (b.x - a.x), a.y + pose.t * (b.y - a.y), a.z + pose.t * (b.z - a.z));
+            cornerPositions[corner++] = BlendVectors(pose.frameA->vertices[i], pose.frameB->vertices[i], pose.t);
         }
     // Client memory: no buffer object may be bound.
     glBindBufferARB(GL_ARRAY_BUFFER_ARB, 0);

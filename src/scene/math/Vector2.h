@@ -17,3 +17,6 @@ public:
     void Add(float dx, float dy) { x += dx; y += dy; }
     void Get(float& px, float& py) const { px = x; py = y; }
 };
+
+// Arrays of them are handed to GL as packed float pairs.
+static_assert(sizeof(Vector2) == 2 * sizeof(float), "a Vector2 is two packed floats");

@@ -9,3 +9,6 @@ struct Vector3 {
     Vector3() = default;
     Vector3(float px, float py, float pz) : x(px), y(py), z(pz) {}
 };
+
+// Arrays of them are handed to GL as packed float triples.
+static_assert(sizeof(Vector3) == 3 * sizeof(float), "a Vector3 is three packed floats");

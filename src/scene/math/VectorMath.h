@@ -31,6 +31,12 @@ inline Vector3 NormalizeVector(Vector3 v) { return DivideVector(v, VectorLength(
 
 inline float PointDistance(Vector3 a, Vector3 b) { return VectorLength(SubtractVectors(b, a)); }
 
+// The point a fraction t of the way from a to b (t = 0 gives a): a pose
+// between two key frames.
+inline Vector3 BlendVectors(Vector3 a, Vector3 b, float t) {
+    return {a.x + t * (b.x - a.x), a.y + t * (b.y - a.y), a.z + t * (b.z - a.z)};
+}
+
 inline float DotProduct(Vector3 a, Vector3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 
 // The normal of the triangle a, b, c by the right-hand rule, its length twice

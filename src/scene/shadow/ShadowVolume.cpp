@@ -133,11 +133,8 @@ void BuildFromFrames(ShadowVolume& volume, const ShadowCaster& caster, const Sub
     StartBuild(volume, position, scale, angle);
     // The pose being drawn: blended between the key frames, then placed.
     // Placing is affine, so blending first gives the same corners.
-    PlaceCorners(volume, frameA.vertices.size(), [&](size_t i) {
-        Vector3 p = frameA.vertices[i];
-        Vector3 q = frameB.vertices[i];
-        return Vector3(p.x + t * (q.x - p.x), p.y + t * (q.y - p.y), p.z + t * (q.z - p.z));
-    });
+    PlaceCorners(volume, frameA.vertices.size(),
+                 [&](size_t i) { return BlendVectors(frameA.vertices[i], frameB.vertices[i], t); });
     BuildFromPlacedCorners(volume, caster, IsMirrored(scale), scene);
     volume.rebuildCounter = 0;
     ++volume.rebuildCounter;
