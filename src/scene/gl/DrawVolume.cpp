@@ -23,6 +23,13 @@ void DrawVolume(const ShadowVolume& volume) {
     DrawCorners(volume.volumeVertices.data(), volume.volumeVertexCount);
 }
 
+void DrawCountedWalls(const ShadowVolume& volume) {
+    if (volume.outline.Built())
+        DrawCorners(volume.outline.Corners(), volume.outline.CornerCount());
+    else
+        DrawVolume(volume);
+}
+
 void DrawVolumes(const ShadowVolume* volumes, size_t count) {
     for (size_t i = 0; i < count; ++i) DrawVolume(volumes[i]);
 }

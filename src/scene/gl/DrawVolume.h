@@ -10,6 +10,9 @@ struct ShadowVolume;
 
 // The walls.
 void DrawVolume(const ShadowVolume& volume);
+// The walls a depth-pass count needs: the outline's, or the full walls
+// when the outline could not be built.
+void DrawCountedWalls(const ShadowVolume& volume);
 // count volumes' walls in order.
 void DrawVolumes(const ShadowVolume* volumes, size_t count);
 // The near cap (the casting faces, turned inward) and the far cap.

@@ -10,10 +10,14 @@
 
 namespace {
 
-// What one count draws: the walls, and for depth-fail the caps.
+// What one count draws: depth-pass, the outline's walls; depth-fail, the
+// full walls and the caps.
 void DrawForCount(const ShadowVolume* volumes, size_t count, StencilMethod method) {
+    if (method == StencilMethod::DepthPass) {
+        for (size_t i = 0; i < count; ++i) DrawCountedWalls(volumes[i]);
+        return;
+    }
     DrawVolumes(volumes, count);
-    if (method != StencilMethod::DepthFail) return;
     for (size_t i = 0; i < count; ++i) DrawFarCap(volumes[i]);
     // Pushed back from the lit faces it lies on, whose depths the scene
     // drew through another transform and so not to the last bit.

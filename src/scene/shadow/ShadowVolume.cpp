@@ -114,6 +114,7 @@ void BuildFromPlacedCorners(ShadowVolume& volume, const ShadowCaster& caster, bo
     volume.reach.Grow(volume.caster);
     EmitWalls(volume, scene.light);
     EmitCaps(volume);
+    volume.outline.Build(volume, scene.light, extrusion);
     volume.firstBuild = false;
 }
 

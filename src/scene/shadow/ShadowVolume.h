@@ -7,6 +7,7 @@
 #include "scene/mesh/EdgeList.h"
 #include "scene/shadow/ShadowCaster.h"
 #include "scene/shadow/ShadowLight.h"
+#include "scene/shadow/ShadowOutline.h"
 #include "scene/mesh/SubObject.h"
 #include "scene/math/TransformMatrix.h"
 #include "scene/math/Vector3.h"
@@ -60,6 +61,8 @@ struct ShadowVolume {
     // The placed mesh, and everything the volume spans (mesh and far ends).
     Box caster;
     Box reach;
+    // The walls a depth-pass count needs, built with the full walls.
+    ShadowOutline outline;
 };
 
 // One model's volumes: one for an MD2 or XML model, one per sub-object for
