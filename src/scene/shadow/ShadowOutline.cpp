@@ -137,9 +137,11 @@ void ShadowOutline::FileFacesInGrid(const std::vector<uint32_t>& casting) {
             cellCursor_.assign(cellStart_.begin(), cellStart_.end() - 1);
         }
         for (size_t f = 0; f < faceCount; ++f) {
-            const FaceInView& face = faces_[f];
+            FaceInView& face = faces_[f];
             int u0 = CellOf(face.minU, gridMinU_, cellWidth_), u1 = CellOf(face.maxU, gridMinU_, cellWidth_);
             int v0 = CellOf(face.minV, gridMinV_, cellHeight_), v1 = CellOf(face.maxV, gridMinV_, cellHeight_);
+            face.firstCellU = u0;
+            face.firstCellV = v0;
             for (int cv = v0; cv <= v1; ++cv)
                 for (int cu = u0; cu <= u1; ++cu) {
                     size_t cell = static_cast<size_t>(cv) * gridSize_ + cu;
@@ -150,7 +152,6 @@ void ShadowOutline::FileFacesInGrid(const std::vector<uint32_t>& casting) {
                 }
         }
     }
-    if (faceStamp_.size() < faceCount) faceStamp_.resize(faceCount, 0);
 }
 
 int ShadowOutline::CellOf(double value, double min, double size) const {
@@ -235,10 +236,6 @@ void ShadowOutline::AddEdgeWalls(const ShadowVolume& volume, const ShadowExtrusi
     const double du = edgeB.u - edgeA.u, dv = edgeB.v - edgeA.v, lengthSquared = du * du + dv * dv;
     // An edge seen end-on from the light: its wall has no area.
     if (!(lengthSquared > 1e-24 * (edgeA.u * edgeA.u + edgeA.v * edgeA.v + 1.0))) return;
-    if (++stamp_ == 0) {
-        std::fill(faceStamp_.begin(), faceStamp_.end(), 0u);
-        stamp_ = 1;
-    }
     // Segments are kept as nearness past the edge's own (negative behind
     // it). Anything nearer than this hides the edge: a wall there would be
     // no wall or a sliver.
@@ -260,10 +257,10 @@ void ShadowOutline::AddEdgeWalls(const ShadowVolume& volume, const ShadowExtrusi
         for (int cu = u0; cu <= u1; ++cu) {
             size_t c = static_cast<size_t>(cv) * gridSize_ + cu;
             for (uint32_t k = cellStart_[c]; k < cellStart_[c + 1]; ++k) {
-                uint32_t face = cellFaces_[k];
-                if (faceStamp_[face] == stamp_) continue;
-                faceStamp_[face] = stamp_;
-                const FaceInView& seen = faces_[face];
+                const FaceInView& seen = faces_[cellFaces_[k]];
+                // A face in several of these cells is met once: in the
+                // first of them.
+                if (cu != std::max(u0, seen.firstCellU) || cv != std::max(v0, seen.firstCellV)) continue;
                 if (seen.maxU < boxMinU || seen.minU > boxMaxU || seen.maxV < boxMinV || seen.minV > boxMaxV) continue;
                 const ViewPoint* p = seen.corner;
                 double side[3];

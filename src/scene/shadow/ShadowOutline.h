@@ -61,6 +61,8 @@ private:
         ViewPoint corner[3];
         uint32_t place[3];
         double minU, maxU, minV, maxV;
+        // The lowest cell, across and up, it is filed in.
+        int firstCellU, firstCellV;
     };
 
     // A casting face cut by the plane through the light and one edge: its
@@ -99,9 +101,6 @@ private:
     int gridSize_ = 0;
     double gridMinU_ = 0.0, gridMinV_ = 0.0, cellWidth_ = 1.0, cellHeight_ = 1.0;
     std::vector<uint32_t> cellStart_, cellFaces_, cellCursor_;
-    // A face met again in another cell of the same edge is skipped.
-    std::vector<uint32_t> faceStamp_;
-    uint32_t stamp_ = 0;
     // Each corner's name for its place: the lowest-numbered corner in the
     // same place (models repeat corners along seams).
     std::vector<uint32_t> sameAs_, byPlace_;
