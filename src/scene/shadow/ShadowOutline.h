@@ -31,8 +31,14 @@ struct ShadowVolume;
 // Counted depth-pass, the outline shadows the same points as the full walls
 // wherever the camera can see: the walls it leaves out lie in shadow behind
 // nearer parts, and a curtain ends on a surface the depth buffer holds, which
-// no line of sight crosses. Depth-fail counts behind the seen surface, inside
+// no line of sight crosses (the fans that close a model's holes are the
+// exception, as they are for the full walls, whose near caps a depth-pass
+// count leaves out too). Depth-fail counts behind the seen surface, inside
 // the bodies, so it keeps the full walls and caps.
+//
+// Faults of real models are taken as they come: corners repeated in one
+// place are one place, an edge two faces walk the same way bounds the
+// shadow once, and an edge with faces on both sides of it bounds nothing.
 //
 // Storage is reused from build to build, like the volume's own.
 class ShadowOutline {
