@@ -306,6 +306,8 @@ void ShadowOutline::AddEdgeWalls(const ShadowVolume& volume, const ShadowExtrusi
                     s0 = 0.0;
                 }
                 if (s1 > 1.0) s1 = 1.0;
+                // One face before the whole edge hides all of it.
+                if (s0 == 0.0 && s1 == 1.0 && w0 > threshold && w0 + slope > threshold) return;
                 segments_.push_back({s0, w0, s1, slope});
             }
         }
@@ -313,14 +315,18 @@ void ShadowOutline::AddEdgeWalls(const ShadowVolume& volume, const ShadowExtrusi
     // Faces on the edge on both sides of it (three or more faces meet
     // there): the shadow goes on across it, and no wall is needed.
     if (coveredLeft && coveredRight) return;
+    const Vector3& cornerA = volume.worldVertices[a];
+    const Vector3& cornerB = volume.worldVertices[b];
+    if (segments_.empty()) {
+        PutWall(cornerA, cornerB, extrusion.FarEnd(cornerA), extrusion.FarEnd(cornerB));
+        return;
+    }
     CollectCuts(threshold);
 
     // Each piece between cuts is hidden (kHidden), walled to the far plane
     // (kToFar) or curtained onto a segment (its index); neighbours alike
     // make one wall.
     constexpr int kHidden = -2, kToFar = -1;
-    const Vector3& cornerA = volume.worldVertices[a];
-    const Vector3& cornerB = volume.worldVertices[b];
     auto edgePoint = [&](double s) {
         if (s == 0.0) return cornerA;
         if (s == 1.0) return cornerB;

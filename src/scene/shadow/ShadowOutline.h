@@ -64,11 +64,13 @@ private:
     // A casting face as the light sees it, with its box in the view and
     // the places of its corners.
     struct FaceInView {
-        ViewPoint corner[3];
-        uint32_t place[3];
+        // What most faces met are turned away by comes first, in one cache
+        // line: the box, and the lowest cell, across and up, the face is
+        // filed in.
         double minU, maxU, minV, maxV;
-        // The lowest cell, across and up, it is filed in.
         int firstCellU, firstCellV;
+        uint32_t place[3];
+        ViewPoint corner[3];
     };
 
     // A casting face cut by the plane through the light and one edge: its
