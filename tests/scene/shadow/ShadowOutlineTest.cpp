@@ -161,15 +161,6 @@ void ExpectAgreesWithTruth(const Scene& scene, double floorY, int samples = 3000
     EXPECT_EQ(agreement.outlineWrong, 0) << "of " << agreement.seen << " points seen";
 }
 
-SubObject Mesh(std::vector<Vector3> vertices, std::vector<Face> faces) {
-    SubObject mesh;
-    mesh.vertices = std::move(vertices);
-    mesh.faces = std::move(faces);
-    mesh.numVertices = static_cast<int32_t>(mesh.vertices.size());
-    mesh.numFaces = static_cast<int32_t>(mesh.faces.size());
-    return mesh;
-}
-
 // Adds a closed box, its faces counter-clockwise seen from outside.
 void AddBox(SubObject& mesh, Vector3 min, Vector3 max) {
     int base = static_cast<int>(mesh.vertices.size());
@@ -213,8 +204,8 @@ TEST(ShadowOutline, ShadowsWhatTheFullWallsShadowWhereverTheEyeCanSee) {
     const Case cases[] = {
         {"slab over a block, point light", SlabOverBlock(), Lit({3, 20, 2}, 1)},
         {"slab over a block, directional light", SlabOverBlock(), Lit({0.3f, 1, 0.2f}, 0)},
-        {"tilted torus, point light", Mesh(tilted, torus.faces), Lit({-8, 15, 5}, 1)},
-        {"tilted torus, low directional light", Mesh(tilted, torus.faces), Lit({1, 0.4f, 0.3f}, 0)},
+        {"tilted torus, point light", SubObjectOf(tilted, torus.faces), Lit({-8, 15, 5}, 1)},
+        {"tilted torus, low directional light", SubObjectOf(tilted, torus.faces), Lit({1, 0.4f, 0.3f}, 0)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -286,7 +277,7 @@ TEST(ShadowOutline, AnimatedFiguresFromAssimpsTestModels) {
         const SubObject& first = data.subObjects[0];
         for (size_t frame = 0; frame < data.subObjects.size(); frame += 37) {
             SCOPED_TRACE(file.filename().string() + " frame " + std::to_string(frame));
-            Scene scene{Mesh(data.subObjects[frame].vertices, first.faces), {}, Lit({-80, 120, 40}, 1), {}};
+            Scene scene{SubObjectOf(data.subObjects[frame].vertices, first.faces), {}, Lit({-80, 120, 40}, 1), {}};
             scene.shadow.receivers = Box({-500, -30, -500}, {500, 60, 500});
             scene.caster = MakeShadowCaster(poses, first.vertices.size(), first.faces);
             BuildFromPositions(scene.volume, scene.caster, scene.mesh.vertices.data(), scene.mesh.vertices.size(),

@@ -17,15 +17,6 @@
 
 namespace {
 
-SubObject Mesh(std::vector<Vector3> vertices, std::vector<Face> faces) {
-    SubObject mesh;
-    mesh.vertices = std::move(vertices);
-    mesh.faces = std::move(faces);
-    mesh.numVertices = static_cast<int32_t>(mesh.vertices.size());
-    mesh.numFaces = static_cast<int32_t>(mesh.faces.size());
-    return mesh;
-}
-
 ShadowCaster CasterOf(const SubObject& mesh) {
     return MakeShadowCaster({&mesh.vertices}, mesh.vertices.size(), mesh.faces);
 }
@@ -43,7 +34,7 @@ ShadowCaster FrontOnly(const SubObject& mesh) {
 // A triangle in the y = 0 plane, counter-clockwise seen from above: its
 // normal is +y. On its own it is an open mesh.
 SubObject FloorTriangle() {
-    return Mesh({{0, 0, 0}, {0, 0, 1}, {1, 0, 0}}, {Triangle(0, 1, 2)});
+    return SubObjectOf({{0, 0, 0}, {0, 0, 1}, {1, 0, 0}}, {Triangle(0, 1, 2)});
 }
 
 // A cube with shared corners, every face counter-clockwise seen from
@@ -59,7 +50,7 @@ SubObject Cube(bool withTop = true) {
         faces.push_back(Triangle(quads[q][0], quads[q][1], quads[q][2]));
         faces.push_back(Triangle(quads[q][0], quads[q][2], quads[q][3]));
     }
-    return Mesh(v, faces);
+    return SubObjectOf(v, faces);
 }
 
 const Vector3 kOrigin(0, 0, 0);
@@ -198,7 +189,7 @@ TEST(ShadowVolume, PlacementMovesTheWallCorners) {
 
 TEST(ShadowVolume, LitRegionContributesOnlyItsBoundary) {
     // A unit square of two triangles sharing the diagonal (0, 2).
-    SubObject mesh = Mesh({{0, 0, 0}, {0, 0, 1}, {1, 0, 1}, {1, 0, 0}}, {Triangle(0, 1, 2), Triangle(0, 2, 3)});
+    SubObject mesh = SubObjectOf({{0, 0, 0}, {0, 0, 1}, {1, 0, 1}, {1, 0, 0}}, {Triangle(0, 1, 2), Triangle(0, 2, 3)});
     ShadowVolume volume;
     BuildFromSubObject(volume, CasterOf(mesh), mesh, PointScene({0.5f, 20, 0.5f}), kOrigin, kUnit, 0);
     ASSERT_EQ(volume.volumeVertexCount, 24u);
@@ -213,8 +204,8 @@ TEST(ShadowVolume, FacesCountAsLitByWhereTheLightReallyIs) {
     // A wall facing +x standing at x = 10. The light position's direction
     // alone would call it lit from (5, 0, 0), behind it, and unlit from
     // (-5, 0, 0) for a wall at x = -10, in front of it.
-    SubObject wall = Mesh({{10, -1, -1}, {10, 1, -1}, {10, 0, 1}}, {Triangle(0, 1, 2)});
-    SubObject farWall = Mesh({{-10, -1, -1}, {-10, 1, -1}, {-10, 0, 1}}, {Triangle(0, 1, 2)});
+    SubObject wall = SubObjectOf({{10, -1, -1}, {10, 1, -1}, {10, 0, 1}}, {Triangle(0, 1, 2)});
+    SubObject farWall = SubObjectOf({{-10, -1, -1}, {-10, 1, -1}, {-10, 0, 1}}, {Triangle(0, 1, 2)});
     struct Case {
         const char* name;
         const SubObject& mesh;
