@@ -6,6 +6,7 @@
 #include "scene/shadow/ShadowExtrusion.h"
 #include "scene/shadow/ShadowLight.h"
 #include "scene/shadow/ShadowVolume.h"
+#include "scene/shadow/WallCorners.h"
 #include "scene/math/VectorMath.h"
 
 namespace {
@@ -30,16 +31,6 @@ ViewPoint Between(const ViewPoint& p, const ViewPoint& q, double t) {
 }
 
 }  // namespace
-
-void ShadowOutline::PutWall(Vector3 a, Vector3 b, Vector3 farA, Vector3 farB) {
-    for (Vector3 corner : {a, b, farA, b, farB, farA}) {
-        if (cornerCount_ < corners_.size())
-            corners_[cornerCount_] = corner;
-        else
-            corners_.push_back(corner);
-        ++cornerCount_;
-    }
-}
 
 bool ShadowOutline::ProjectFromLight(const ShadowVolume& volume, const ShadowLight& light) {
     const std::vector<Vector3>& world = volume.worldVertices;
@@ -130,27 +121,23 @@ void ShadowOutline::FileFacesInGrid(const std::vector<uint32_t>& casting) {
     // counted first, then filed.
     size_t cells = static_cast<size_t>(gridSize_) * gridSize_;
     cellStart_.assign(cells + 1, 0);
-    for (int pass = 0; pass < 2; ++pass) {
-        if (pass == 1) {
-            for (size_t c = 1; c <= cells; ++c) cellStart_[c] += cellStart_[c - 1];
-            cellFaces_.resize(cellStart_[cells]);
-            cellCursor_.assign(cellStart_.begin(), cellStart_.end() - 1);
-        }
-        for (size_t f = 0; f < faceCount; ++f) {
-            FaceInView& face = faces_[f];
-            int u0 = CellOf(face.minU, gridMinU_, cellWidth_), u1 = CellOf(face.maxU, gridMinU_, cellWidth_);
-            int v0 = CellOf(face.minV, gridMinV_, cellHeight_), v1 = CellOf(face.maxV, gridMinV_, cellHeight_);
-            face.firstCellU = u0;
-            face.firstCellV = v0;
-            for (int cv = v0; cv <= v1; ++cv)
-                for (int cu = u0; cu <= u1; ++cu) {
-                    size_t cell = static_cast<size_t>(cv) * gridSize_ + cu;
-                    if (pass == 0)
-                        ++cellStart_[cell + 1];
-                    else
-                        cellFaces_[cellCursor_[cell]++] = static_cast<uint32_t>(f);
-                }
-        }
+    for (FaceInView& face : faces_) {
+        face.firstCellU = CellOf(face.minU, gridMinU_, cellWidth_);
+        face.lastCellU = CellOf(face.maxU, gridMinU_, cellWidth_);
+        face.firstCellV = CellOf(face.minV, gridMinV_, cellHeight_);
+        face.lastCellV = CellOf(face.maxV, gridMinV_, cellHeight_);
+        for (int cv = face.firstCellV; cv <= face.lastCellV; ++cv)
+            for (int cu = face.firstCellU; cu <= face.lastCellU; ++cu)
+                ++cellStart_[static_cast<size_t>(cv) * gridSize_ + cu + 1];
+    }
+    for (size_t c = 1; c <= cells; ++c) cellStart_[c] += cellStart_[c - 1];
+    cellFaces_.resize(cellStart_[cells]);
+    cellCursor_.assign(cellStart_.begin(), cellStart_.end() - 1);
+    for (size_t f = 0; f < faceCount; ++f) {
+        const FaceInView& face = faces_[f];
+        for (int cv = face.firstCellV; cv <= face.lastCellV; ++cv)
+            for (int cu = face.firstCellU; cu <= face.lastCellU; ++cu)
+                cellFaces_[cellCursor_[static_cast<size_t>(cv) * gridSize_ + cu]++] = static_cast<uint32_t>(f);
     }
 }
 
@@ -315,18 +302,11 @@ void ShadowOutline::AddEdgeWalls(const ShadowVolume& volume, const ShadowExtrusi
     // Faces on the edge on both sides of it (three or more faces meet
     // there): the shadow goes on across it, and no wall is needed.
     if (coveredLeft && coveredRight) return;
+    // Each piece of the edge is hidden (kHidden), walled to the far plane
+    // (kToFar) or curtained onto a segment (its index).
+    constexpr int kHidden = -2, kToFar = -1;
     const Vector3& cornerA = volume.worldVertices[a];
     const Vector3& cornerB = volume.worldVertices[b];
-    if (segments_.empty()) {
-        PutWall(cornerA, cornerB, extrusion.FarEnd(cornerA), extrusion.FarEnd(cornerB));
-        return;
-    }
-    CollectCuts(threshold);
-
-    // Each piece between cuts is hidden (kHidden), walled to the far plane
-    // (kToFar) or curtained onto a segment (its index); neighbours alike
-    // make one wall.
-    constexpr int kHidden = -2, kToFar = -1;
     auto edgePoint = [&](double s) {
         if (s == 0.0) return cornerA;
         if (s == 1.0) return cornerB;
@@ -341,12 +321,21 @@ void ShadowOutline::AddEdgeWalls(const ShadowVolume& volume, const ShadowExtrusi
         if (kind == kHidden) return;
         Vector3 nearFrom = edgePoint(from), nearTo = edgePoint(to);
         if (kind == kToFar) {
-            PutWall(nearFrom, nearTo, extrusion.FarEnd(nearFrom), extrusion.FarEnd(nearTo));
+            PutWallCorners(corners_, cornerCount_, nearFrom, nearTo, extrusion.FarEnd(nearFrom),
+                           extrusion.FarEnd(nearTo));
             return;
         }
         const Segment& foot = segments_[static_cast<size_t>(kind)];
-        PutWall(nearFrom, nearTo, footPoint(foot, from), footPoint(foot, to));
+        PutWallCorners(corners_, cornerCount_, nearFrom, nearTo, footPoint(foot, from), footPoint(foot, to));
     };
+    // Nothing crosses the edge: one wall to the far plane, uncut.
+    if (segments_.empty()) {
+        emit(kToFar, 0.0, 1.0);
+        return;
+    }
+    CollectCuts(threshold);
+
+    // Neighbouring pieces alike make one wall.
     int runKind = kHidden;
     double runFrom = 0.0;
     for (size_t i = 0; i + 1 < cuts_.size(); ++i) {

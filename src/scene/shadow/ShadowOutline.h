@@ -65,10 +65,9 @@ private:
     // the places of its corners.
     struct FaceInView {
         // What most faces met are turned away by comes first, in one cache
-        // line: the box, and the lowest cell, across and up, the face is
-        // filed in.
+        // line: the box, and the cells, across and up, the face is filed in.
         double minU, maxU, minV, maxV;
-        int firstCellU, firstCellV;
+        int firstCellU, firstCellV, lastCellU, lastCellV;
         uint32_t place[3];
         ViewPoint corner[3];
     };
@@ -90,7 +89,6 @@ private:
     void NameCornersByPlace(const std::vector<Vector3>& world);
     void AddEdgeWalls(const ShadowVolume& volume, const ShadowExtrusion& extrusion, uint32_t a, uint32_t b);
     void CollectCuts(double threshold);
-    void PutWall(Vector3 a, Vector3 b, Vector3 farA, Vector3 farB);
 
     bool built_ = false;
     std::vector<Vector3> corners_;

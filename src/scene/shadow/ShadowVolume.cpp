@@ -6,21 +6,13 @@
 
 #include "scene/mesh/ModelPlacement.h"
 #include "scene/shadow/ShadowExtrusion.h"
+#include "scene/shadow/WallCorners.h"
 #include "scene/math/VectorMath.h"
 
 namespace {
 
-// Writes over the entries of an earlier build and appends past them.
-void Put(std::vector<Vector3>& corners, uint32_t& index, Vector3 corner) {
-    if (index < corners.size())
-        corners[index] = corner;
-    else
-        corners.push_back(corner);
-    ++index;
-}
-
 void PutWall(ShadowVolume& volume, Vector3 a, Vector3 b, Vector3 farA, Vector3 farB) {
-    for (Vector3 corner : {a, b, farA, b, farB, farA}) Put(volume.volumeVertices, volume.writeIndex, corner);
+    PutWallCorners(volume.volumeVertices, volume.writeIndex, a, b, farA, farB);
     volume.volumeVertexCount += 6;
 }
 
@@ -80,8 +72,8 @@ void EmitCaps(ShadowVolume& volume) {
     const std::vector<uint32_t>& corners = volume.castingCorners;
     uint32_t index = 0;
     for (size_t t = 0; t < corners.size(); t += 3)
-        for (int k : {0, 2, 1}) Put(volume.capVertices, index, volume.worldVertices[corners[t + k]]);
-    for (uint32_t c : corners) Put(volume.capVertices, index, volume.farVertices[c]);
+        for (int k : {0, 2, 1}) PutCorner(volume.capVertices, index, volume.worldVertices[corners[t + k]]);
+    for (uint32_t c : corners) PutCorner(volume.capVertices, index, volume.farVertices[c]);
     volume.capVertexCount = index;
 }
 

@@ -161,20 +161,6 @@ void ExpectAgreesWithTruth(const Scene& scene, double floorY, int samples = 3000
     EXPECT_EQ(agreement.outlineWrong, 0) << "of " << agreement.seen << " points seen";
 }
 
-// Adds a closed box, its faces counter-clockwise seen from outside.
-void AddBox(SubObject& mesh, Vector3 min, Vector3 max) {
-    int base = static_cast<int>(mesh.vertices.size());
-    for (int i = 0; i < 8; ++i)
-        mesh.vertices.push_back({i & 1 ? max.x : min.x, i & 2 ? max.y : min.y, i & 4 ? max.z : min.z});
-    const int quads[6][4] = {{0, 4, 6, 2}, {1, 3, 7, 5}, {0, 1, 5, 4}, {2, 6, 7, 3}, {0, 2, 3, 1}, {4, 5, 7, 6}};
-    for (const auto& q : quads) {
-        mesh.faces.push_back(Triangle(base + q[0], base + q[1], base + q[2]));
-        mesh.faces.push_back(Triangle(base + q[0], base + q[2], base + q[3]));
-    }
-    mesh.numVertices = static_cast<int32_t>(mesh.vertices.size());
-    mesh.numFaces = static_cast<int32_t>(mesh.faces.size());
-}
-
 ShadowScene Lit(Vector3 xyz, float w) {
     ShadowScene scene;
     const float position[4] = {xyz.x, xyz.y, xyz.z, w};

@@ -37,20 +37,11 @@ SubObject FloorTriangle() {
     return SubObjectOf({{0, 0, 0}, {0, 0, 1}, {1, 0, 0}}, {Triangle(0, 1, 2)});
 }
 
-// A cube with shared corners, every face counter-clockwise seen from
-// outside: closed, each edge shared by two faces. Without the top (+y) side
-// it is an open box.
+// The cube from -1 to 1; without its top (+y) side an open box.
 SubObject Cube(bool withTop = true) {
-    std::vector<Vector3> v;
-    for (int i = 0; i < 8; ++i) v.push_back({i & 1 ? 1.0f : -1.0f, i & 2 ? 1.0f : -1.0f, i & 4 ? 1.0f : -1.0f});
-    const int quads[6][4] = {{0, 4, 6, 2}, {1, 3, 7, 5}, {0, 1, 5, 4}, {2, 6, 7, 3}, {0, 2, 3, 1}, {4, 5, 7, 6}};
-    std::vector<Face> faces;
-    for (int q = 0; q < 6; ++q) {
-        if (!withTop && q == 3) continue;
-        faces.push_back(Triangle(quads[q][0], quads[q][1], quads[q][2]));
-        faces.push_back(Triangle(quads[q][0], quads[q][2], quads[q][3]));
-    }
-    return SubObjectOf(v, faces);
+    SubObject mesh;
+    AddBox(mesh, {-1, -1, -1}, {1, 1, 1}, withTop);
+    return mesh;
 }
 
 const Vector3 kOrigin(0, 0, 0);
