@@ -104,9 +104,22 @@ void GameObject3D::SetRotation(float angleDegrees) {
 }
 
 void GameObject3D::UpdateShadowVolume(const ShadowScene& scene) {
-    if (!shadowDirty) return;
-    Dispatch([&](auto& model) { model.BuildShadowVolume(scene); });
+    if (PrepareShadowUpdate()) BuildPreparedShadow(scene);
+}
+
+bool GameObject3D::PrepareShadowUpdate() {
+    if (!shadowDirty) return false;
+    if (kind == Md2Kind && md2Model) md2Model->TakeShadowPose();
     shadowDirty = kind == Md2Kind;
+    return true;
+}
+
+void GameObject3D::BuildPreparedShadow(const ShadowScene& scene) {
+    if (kind == Md2Kind) {
+        if (md2Model) md2Model->BuildPosedShadowVolume(scene);
+        return;
+    }
+    Dispatch([&](auto& model) { model.BuildShadowVolume(scene); });
 }
 
 void GameObject3D::UpdateShadowVolume() {

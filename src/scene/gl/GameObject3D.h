@@ -60,6 +60,12 @@ public:
     // Rebuilds the model's shadow when it is dirty. An MD2 figure animates,
     // so it stays dirty and rebuilds on every call.
     void UpdateShadowVolume(const ShadowScene& scene);
+    // The same in two steps, so that the build can run on another thread:
+    // PrepareShadowUpdate on the drawing thread says whether there is a
+    // build (an MD2 figure takes its pose there); BuildPreparedShadow then
+    // runs on any thread, while the object may be drawn but not changed.
+    bool PrepareShadowUpdate();
+    void BuildPreparedShadow(const ShadowScene& scene);
     // The same for light number 1 and the receivers of the game object
     // manager's scene.
     void UpdateShadowVolume();

@@ -1,5 +1,7 @@
 #include "scene/gl/GameObjectManager.h"
 
+#include <algorithm>
+
 #include <GL/glew.h>
 #include <GL/glu.h>
 
@@ -22,6 +24,9 @@ ShadowLight SceneShadowLight() {
 GameObjectManager::GameObjectManager() = default;
 
 GameObjectManager::~GameObjectManager() {
+    // No build may still be reading an object (a frame cut short by an
+    // exception leaves its batch running).
+    shadowWorker.Finish();
     // In insertion order, as they were added.
     for (std::unique_ptr<GameObject3D>& object : objects) object.reset();
 }
@@ -46,7 +51,7 @@ void GameObjectManager::Render() {
         RenderUnshadowed();
         return;
     }
-    UpdateObjects();
+    StartObjectUpdates();
 
     glDepthMask(GL_TRUE);
     EnableLighting();
@@ -58,6 +63,7 @@ void GameObjectManager::Render() {
         if (showBoundingBoxes) object->DrawBoundingBox();
     }
     glDisable(GL_LIGHTING);
+    shadowWorker.Finish();
 
     shadowPass.Begin(SceneShadowLight(), gCamera ? gCamera->GetFrustum() : nullptr);
     for (const auto& object : objects)
@@ -91,7 +97,13 @@ ShadowScene GameObjectManager::CurrentShadowScene() {
 }
 
 void GameObjectManager::UpdateObjects() {
-    ShadowScene scene = CurrentShadowScene();
+    StartObjectUpdates();
+    shadowWorker.Finish();
+}
+
+void GameObjectManager::StartObjectUpdates() {
+    buildScene = CurrentShadowScene();
+    shadowBuilds.clear();
     const Frustum* frustum = gCamera ? gCamera->GetFrustum() : nullptr;
     for (const auto& object : objects) {
         if (!object->IsActive()) continue;
@@ -100,13 +112,31 @@ void GameObjectManager::UpdateObjects() {
         if (lightMoved) object->SetShadowDirty(true);
         bool inView = object->IsVisible();
         if (!inView && frustum) {
-            Box reach = ShadowReach(scene, object->GetExtent());
+            Box reach = ShadowReach(buildScene, object->GetExtent());
             inView = frustum->BoxInFrustum(reach.min.x, reach.min.y, reach.min.z, reach.max.x, reach.max.y,
                                            reach.max.z) != Frustum::BoxOutside;
         }
         object->SetShadowInView(inView);
-        if (inView) object->UpdateShadowVolume(scene);
+        if (inView && object->PrepareShadowUpdate()) shadowBuilds.push_back(object.get());
     }
+    // Largest first (by the walls of the last build, which the next one
+    // resembles): the worker starts on it while this thread draws, and the
+    // smaller ones left over even out the two threads' shares.
+    auto lastWalls = [](const GameObject3D* object) {
+        ShadowVolumeSpan span = object->ShadowVolumes();
+        size_t corners = 0;
+        for (size_t i = 0; i < span.count; ++i) corners += span.volumes[i].volumeVertexCount;
+        return corners;
+    };
+    // (std::sort: a stable sort would take a buffer from the heap.)
+    std::sort(shadowBuilds.begin(), shadowBuilds.end(),
+              [&](const GameObject3D* a, const GameObject3D* b) { return lastWalls(a) > lastWalls(b); });
+    shadowWorker.Start(&GameObjectManager::BuildShadowJob, this, shadowBuilds.size());
+}
+
+void GameObjectManager::BuildShadowJob(void* manager, size_t index) {
+    GameObjectManager& self = *static_cast<GameObjectManager*>(manager);
+    self.shadowBuilds[index]->BuildPreparedShadow(self.buildScene);
 }
 
 void GameObjectManager::EnableLighting() const {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/WorkerThread.h"
 #include "scene/math/Box.h"
 #include "scene/shadow/ShadowLight.h"
 #include "scene/gl/ShadowPass.h"
@@ -43,10 +44,10 @@ public:
 
     // The frame's scene pass. The caller has cleared colour, depth and
     // stencil and applied the camera's view. With the GraphicsCore's
-    // stencil-shadow switch on: visibility and volume rebuilds, the lit draw,
-    // every caster whose shadow can be seen counted into the stencil buffer,
-    // then every counted pixel kept at half its colour. With it off: the lit
-    // draw only.
+    // stencil-shadow switch on: visibility and volume rebuilds (on a second
+    // thread while this one draws), the lit draw, every caster whose shadow
+    // can be seen counted into the stencil buffer, then every counted pixel
+    // kept at half its colour. With it off: the lit draw only.
     // Leaves lighting, GL_LIGHT0 and GL_NORMALIZE on, depth writes on with GL_LEQUAL, the
     // stencil test and blending off, and the modelview matrix as it was.
     void Render();
@@ -67,6 +68,11 @@ public:
     void RenderTwoPassStencil();
 
 private:
+    // UpdateObjects without waiting for the builds: they run on the worker
+    // thread and on this one once it calls the worker's Finish. Render
+    // draws the lit scene in between, so the volumes are built beside it.
+    void StartObjectUpdates();
+    static void BuildShadowJob(void* manager, size_t index);
     void RenderUnshadowed();
     // GL_LIGHT0 lights the lit draw, with every normal scaled back to unit
     // length.
@@ -83,4 +89,8 @@ private:
     // Every object's extent, padded; shadows end just past it.
     Box receivers;
     ShadowPass shadowPass;
+    // This frame's shadow builds and the scene they are built for.
+    std::vector<GameObject3D*> shadowBuilds;
+    ShadowScene buildScene;
+    WorkerThread shadowWorker;
 };

@@ -24,6 +24,7 @@ Md2Model::Md2Model() : clock([] { return static_cast<float>(SDL_GetTicks()); }) 
 bool Md2Model::Load(const char* path, const char* skinPath) {
     // A missing or damaged file leaves the model empty; the window stays up
     // and the figure simply does not appear.
+    shadowPose = Pose{};
     bool loaded = ImportMd2(loader, data, path, skinPath);
     for (Material& material : data.materials) {
         if (material.textureFile[0] != '\0') skinTexture = LoadTextureFile(material.textureFile);
@@ -143,10 +144,18 @@ void Md2Model::Draw(bool textured) {
 }
 
 void Md2Model::BuildShadowVolume(const ShadowScene& scene) {
-    if (!HasKeyFrames(data)) return;
-    Pose pose = NextPose();
-    BuildFromFrames(shadow, caster, *pose.frameA, *pose.frameB, pose.t, scene, placement.position, placement.scale,
-                    placement.angle);
+    TakeShadowPose();
+    BuildPosedShadowVolume(scene);
+}
+
+void Md2Model::TakeShadowPose() {
+    if (HasKeyFrames(data)) shadowPose = NextPose();
+}
+
+void Md2Model::BuildPosedShadowVolume(const ShadowScene& scene) {
+    if (!shadowPose.frameA) return;
+    BuildFromFrames(shadow, caster, *shadowPose.frameA, *shadowPose.frameB, shadowPose.t, scene, placement.position,
+                    placement.scale, placement.angle);
 }
 
 void Md2Model::DrawBoundingBox() const {

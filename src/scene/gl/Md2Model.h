@@ -37,6 +37,12 @@ public:
     // Advances the animation as a draw does and rebuilds the shadow for the
     // pose reached.
     void BuildShadowVolume(const ShadowScene& scene);
+    // The same in two steps, so that the build can run on another thread
+    // while the figure is drawn: the pose is taken on the drawing thread,
+    // whose draws move the animation on, and the build reads only the key
+    // frames, the placement and the caster, which drawing leaves alone.
+    void TakeShadowPose();
+    void BuildPosedShadowVolume(const ShadowScene& scene);
     ShadowVolumeSpan ShadowVolumes() const { return {&shadow, 1}; }
     // The current key frame's box, under the placement.
     void DrawBoundingBox() const;
@@ -74,6 +80,7 @@ private:
     KeyFrameAnimation animation;
     ShadowCaster caster;
     ShadowVolume shadow;
+    Pose shadowPose{};
     Box extent;
     Clock clock;
     // Three entries per face of the first key frame, in face order.
