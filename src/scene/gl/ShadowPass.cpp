@@ -26,7 +26,12 @@ void ShadowPass::Count(ShadowVolumeSpan volumes) {
         if (frustum && frustum->BoxInFrustum(reach.min.x, reach.min.y, reach.min.z, reach.max.x, reach.max.y,
                                              reach.max.z) == Frustum::BoxOutside)
             continue;
-        ScreenRect rect = ProjectedRect(projection, modelview, viewport, reach);
+        // Everything either count draws lies between the placed corners and
+        // their far ends: the darkening need not go past them.
+        ScreenRect rect = ProjectedRect(projection, modelview, viewport, volume.worldVertices.data(),
+                                        volume.worldVertices.size());
+        rect.Grow(ProjectedRect(projection, modelview, viewport, volume.farVertices.data(),
+                                volume.farVertices.size()));
         if (rect.IsEmpty()) continue;
         // Without the camera's near plane the safe count is depth-fail.
         StencilMethod method =

@@ -20,15 +20,23 @@ void ScreenRect::Grow(const ScreenRect& other) {
 }
 
 ScreenRect ProjectedRect(const float* projection, const float* modelview, const int viewport[4], const Box& box) {
-    ScreenRect whole{viewport[0], viewport[1], viewport[2], viewport[3]};
     if (box.IsEmpty()) return ScreenRect();
+    Vector3 corners[8];
+    for (int i = 0; i < 8; ++i) corners[i] = box.Corner(i);
+    return ProjectedRect(projection, modelview, viewport, corners, 8);
+}
+
+ScreenRect ProjectedRect(const float* projection, const float* modelview, const int viewport[4], const Vector3* points,
+                         size_t count) {
+    ScreenRect whole{viewport[0], viewport[1], viewport[2], viewport[3]};
+    if (count == 0) return ScreenRect();
     float clip[16];
     MultiplyColumnMajor(projection, modelview, clip);
     Vector4 rows[4];
     for (int i = 0; i < 4; ++i) rows[i] = ColumnMajorRow(clip, i);
     float left = INFINITY, right = -INFINITY, bottom = INFINITY, top = -INFINITY;
-    for (int i = 0; i < 8; ++i) {
-        Vector3 p = box.Corner(i);
+    for (size_t i = 0; i < count; ++i) {
+        const Vector3& p = points[i];
         auto apply = [&](const Vector4& row) { return row.x * p.x + row.y * p.y + row.z * p.z + row.w; };
         float w = apply(rows[3]);
         // Near or behind the eye the projection folds over: anything goes.
