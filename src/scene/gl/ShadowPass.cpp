@@ -3,6 +3,7 @@
 #include <GL/glew.h>
 
 #include "scene/math/Frustum.h"
+#include "scene/math/ProjectedBounds.h"
 #include "scene/gl/StencilShadowPass.h"
 
 void ShadowPass::Begin(const ShadowLight& shadowLight, const Frustum* cameraFrustum) {
@@ -28,10 +29,10 @@ void ShadowPass::Count(ShadowVolumeSpan volumes) {
             continue;
         // Everything either count draws lies between the placed corners and
         // their far ends: the darkening need not go past them.
-        ScreenRect rect = ProjectedRect(projection, modelview, viewport, volume.worldVertices.data(),
-                                        volume.worldVertices.size());
-        rect.Grow(ProjectedRect(projection, modelview, viewport, volume.farVertices.data(),
-                                volume.farVertices.size()));
+        ProjectedBounds drawn(projection, modelview, viewport);
+        drawn.Add(volume.worldVertices.data(), volume.worldVertices.size());
+        drawn.Add(volume.farVertices.data(), volume.farVertices.size());
+        ScreenRect rect = drawn.Rect();
         if (rect.IsEmpty()) continue;
         // Without the camera's near plane the safe count is depth-fail.
         StencilMethod method =

@@ -1,6 +1,4 @@
 #pragma once
-#include <cstddef>
-
 #include "scene/math/Box.h"
 
 // A rectangle of window pixels, x and y from the bottom left as GL counts
@@ -22,7 +20,3 @@ struct ScreenRect {
 // behind the eye can cover anything: the whole viewport. Empty when the
 // box lies wholly outside the viewport.
 ScreenRect ProjectedRect(const float* projection, const float* modelview, const int viewport[4], const Box& box);
-// The same for the points' hull: every point between them (on segments and
-// faces whose corners they are) projects inside it.
-ScreenRect ProjectedRect(const float* projection, const float* modelview, const int viewport[4], const Vector3* points,
-                         size_t count);

@@ -38,23 +38,6 @@ TEST(ScreenRect, ABoxReachingBehindTheEyeCoversTheViewportAndOneOutsideNothing) 
     EXPECT_TRUE(ProjectedRect(projection.Data(), view.Data(), kViewport, Box()).IsEmpty());
 }
 
-TEST(ScreenRect, PointsCoverTheirOwnProjectionOnlyNotTheirBoxes) {
-    Matrix4 projection = Perspective(), view;
-    // A diagonal, near end at depth 2 and far end at depth 4: its box would
-    // reach out to the near end's size at the far depth too.
-    const Vector3 diagonal[2] = {{-1, -1, -2}, {2, 2, -4}};
-    ScreenRect rect = ProjectedRect(projection.Data(), view.Data(), kViewport, diagonal, 2);
-    EXPECT_EQ(rect.x, 49);
-    EXPECT_EQ(rect.y, 24);
-    EXPECT_EQ(rect.width, 102);
-    EXPECT_EQ(rect.height, 52);
-    const Vector3 behind[2] = {{0, 0, -2}, {0, 0, 1}};
-    ScreenRect whole = ProjectedRect(projection.Data(), view.Data(), kViewport, behind, 2);
-    EXPECT_EQ(whole.width, 200);
-    EXPECT_EQ(whole.height, 100);
-    EXPECT_TRUE(ProjectedRect(projection.Data(), view.Data(), kViewport, diagonal, 0).IsEmpty());
-}
-
 TEST(ScreenRect, GrowingTakesInBothAndIgnoresEmptyOnes) {
     ScreenRect rect;
     rect.Grow(ScreenRect{10, 20, 5, 5});
