@@ -317,16 +317,35 @@ void ShadowOutline::AddEdgeWalls(const ShadowVolume& volume, const ShadowExtrusi
         ViewPoint e = Between(edgeA, edgeB, s);
         return PointOf(e.u, e.v, e.w + foot.NearnessAt(s));
     };
+    // Curtains whose feet meet without a break (the faces behind run on
+    // into one another) are gathered and hung as one polygon.
+    const double sameFoot = -threshold;
+    feet_.clear();
+    auto hangCurtains = [&]() {
+        if (feet_.empty()) return;
+        if (!PutCurtainFan(feet_.data(), feet_.size(), edgePoint(feet_.front().s), edgePoint(feet_.back().s),
+                           corners_, cornerCount_))
+            for (size_t i = 0; i + 1 < feet_.size(); ++i)
+                PutWallCorners(corners_, cornerCount_, edgePoint(feet_[i].s), edgePoint(feet_[i + 1].s),
+                               feet_[i].world, feet_[i + 1].world);
+        feet_.clear();
+    };
     auto emit = [&](int kind, double from, double to) {
-        if (kind == kHidden) return;
-        Vector3 nearFrom = edgePoint(from), nearTo = edgePoint(to);
-        if (kind == kToFar) {
-            PutWallCorners(corners_, cornerCount_, nearFrom, nearTo, extrusion.FarEnd(nearFrom),
-                           extrusion.FarEnd(nearTo));
+        if (kind >= 0) {
+            const Segment& foot = segments_[static_cast<size_t>(kind)];
+            double hFrom = foot.NearnessAt(from);
+            bool goesOn = !feet_.empty() && feet_.back().s == from && std::fabs(feet_.back().h - hFrom) <= sameFoot;
+            if (!goesOn) {
+                hangCurtains();
+                feet_.push_back({from, hFrom, footPoint(foot, from)});
+            }
+            feet_.push_back({to, foot.NearnessAt(to), footPoint(foot, to)});
             return;
         }
-        const Segment& foot = segments_[static_cast<size_t>(kind)];
-        PutWallCorners(corners_, cornerCount_, nearFrom, nearTo, footPoint(foot, from), footPoint(foot, to));
+        hangCurtains();
+        if (kind == kHidden) return;
+        Vector3 nearFrom = edgePoint(from), nearTo = edgePoint(to);
+        PutWallCorners(corners_, cornerCount_, nearFrom, nearTo, extrusion.FarEnd(nearFrom), extrusion.FarEnd(nearTo));
     };
     // Nothing crosses the edge: one wall to the far plane, uncut.
     if (segments_.empty()) {
@@ -364,4 +383,5 @@ void ShadowOutline::AddEdgeWalls(const ShadowVolume& volume, const ShadowExtrusi
         }
     }
     emit(runKind, runFrom, 1.0);
+    hangCurtains();
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "scene/math/Vector3.h"
+#include "scene/shadow/CurtainFan.h"
 
 class ShadowExtrusion;
 struct ShadowLight;
@@ -115,4 +116,6 @@ private:
     // The edge being cut: the segments of its plane, and where it is cut.
     std::vector<Segment> segments_;
     std::vector<double> cuts_;
+    // The feet of the curtains being gathered along the edge.
+    std::vector<CurtainFoot> feet_;
 };

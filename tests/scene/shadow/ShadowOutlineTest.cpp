@@ -209,16 +209,18 @@ TEST(ShadowOutline, CurtainsStopOnTheFaceBehind) {
     const ShadowOutline& outline = scene.volume.outline;
     ASSERT_TRUE(outline.Built());
     ASSERT_GT(outline.CornerCount(), 0u);
-    int slabWalls = 0;
-    for (uint32_t i = 0; i < outline.CornerCount(); i += 6) {
-        const Vector3* wall = outline.Corners() + i;
-        if (wall[0].y < 2.0f) continue;
-        ++slabWalls;
-        // The far corners of each wall, (A, B, A', B, B', A').
-        EXPECT_NEAR(wall[2].y, 0.0f, 1e-4f) << "wall " << i / 6 << " ends off the block's top";
-        EXPECT_NEAR(wall[4].y, 0.0f, 1e-4f) << "wall " << i / 6 << " ends off the block's top";
+    int slabTriangles = 0;
+    for (uint32_t i = 0; i < outline.CornerCount(); i += 3) {
+        const Vector3* triangle = outline.Corners() + i;
+        if (std::max({triangle[0].y, triangle[1].y, triangle[2].y}) < 2.0f) continue;
+        ++slabTriangles;
+        // Each corner lies on the slab or on the block's top.
+        for (int k = 0; k < 3; ++k) {
+            if (triangle[k].y >= 2.0f) continue;
+            EXPECT_NEAR(triangle[k].y, 0.0f, 1e-4f) << "triangle " << i / 3 << " ends off the block's top";
+        }
     }
-    EXPECT_GE(slabWalls, 4);
+    EXPECT_GE(slabTriangles, 4);
     ExpectAgreesWithTruth(scene, -11.0);
 }
 
