@@ -318,9 +318,10 @@ void ShadowOutline::AddEdgeWalls(const ShadowVolume& volume, const ShadowExtrusi
         return PointOf(e.u, e.v, e.w + foot.NearnessAt(s));
     };
     // Curtains whose feet meet without a break (the faces behind run on
-    // into one another) are gathered and hung as one polygon.
+    // into one another) are gathered and hung as one polygon. Pieces come
+    // in order along the edge, each starting where the last ended, and
+    // every other kind of piece hangs what was gathered first.
     const double sameFoot = -threshold;
-    feet_.clear();
     auto hangCurtains = [&]() {
         if (feet_.empty()) return;
         if (!PutCurtainFan(feet_.data(), feet_.size(), edgePoint(feet_.front().s), edgePoint(feet_.back().s),
@@ -334,7 +335,7 @@ void ShadowOutline::AddEdgeWalls(const ShadowVolume& volume, const ShadowExtrusi
         if (kind >= 0) {
             const Segment& foot = segments_[static_cast<size_t>(kind)];
             double hFrom = foot.NearnessAt(from);
-            bool goesOn = !feet_.empty() && feet_.back().s == from && std::fabs(feet_.back().h - hFrom) <= sameFoot;
+            bool goesOn = !feet_.empty() && std::fabs(feet_.back().h - hFrom) <= sameFoot;
             if (!goesOn) {
                 hangCurtains();
                 feet_.push_back({from, hFrom, footPoint(foot, from)});
